@@ -1,0 +1,47 @@
+#include "Loaders/GameLayouts.h"
+
+namespace GameLayouts
+{
+    const char* const LayoutFiles[LAYOUT_COUNT] = {
+        "layout/runway_tt_easy.qfml",
+        "layout/runway_tt_normal.qfml",
+        "layout/runway_tt_hard.qfml",
+        "layout/city_tt_easy.qfml",
+        "layout/city_tt_normal.qfml",
+        "layout/city_tt_hard.qfml",
+        "layout/oilrig_tt_easy.qfml",
+        "layout/oilrig_tt_normal.qfml",
+        "layout/oilrig_tt_hard.qfml",
+        "layout/coast_tt_easy.qfml",
+        "layout/coast_tt_normal.qfml",
+        "layout/coast_tt_hard.qfml",
+        "layout/flyingislands_tt_easy.qfml",
+        "layout/flyingislands_tt_normal.qfml",
+        "layout/flyingislands_tt_hard.qfml",
+        "layout/runway_bb.qfml",
+        "layout/city_bb.qfml",
+        "layout/oilrig_bb.qfml",
+        "layout/coast_bb.qfml",
+        "layout/flyingislands_bb.qfml",
+        "layout/runway_cc.qfml",
+        "layout/city_cc.qfml",
+        "layout/oilrig_cc.qfml",
+        "layout/coast_cc.qfml",
+        "layout/flyingislands_cc.qfml",
+    };
+
+    std::vector<CQFMLayout*> LayoutList;
+
+    void LoadGameLayouts()
+    {
+        LayoutList.assign(LAYOUT_COUNT, nullptr);
+    }
+
+    CQFMLayout* GetGameLayout(ELayouts layout) { return LayoutList[layout]; }
+
+    void DeleteGameLayouts()
+    {
+        for (CQFMLayout*& layout : LayoutList)
+            layout = nullptr;
+    }
+}

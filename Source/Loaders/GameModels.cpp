@@ -1,0 +1,40 @@
+#include "Loaders/GameModels.h"
+
+namespace GameModels
+{
+    const char* const ModelFiles[MODEL_COUNT] = {
+        "level/runway/runway.qfml",
+        "level/city/city.qfml",
+        "level/oilrig/oilrig.qfml",
+        "level/coast/coast.qfml",
+        "level/flyingislands/flyingislands.qfml",
+        "plane/cloudwalker_biplane.qfml",
+        "plane/sirocco_monoplane.qfml",
+        "plane/seapig_seaplane.qfml",
+        "plane/propellor.qfml",
+        "plane/propellor_ui.qfml",
+        "object/balloon1.qfml",
+        "object/coin1.qfml",
+        "object/dogtags.qfml",
+        "object/gate1.qfml",
+        "object/gate2.qfml",
+        "object/gate3.qfml",
+        "level/coast/beam.qfml",
+        "logo/logo.qfml",
+    };
+
+    std::vector<mdl::CModelQFM*> ModelList;
+
+    void LoadGameModels()
+    {
+        ModelList.assign(MODEL_COUNT, nullptr);
+    }
+
+    mdl::CModelQFM* GetGameModel(EModels model) { return ModelList[model]; }
+
+    void DeleteGameModels()
+    {
+        for (mdl::CModelQFM*& model : ModelList)
+            model = nullptr;
+    }
+}
