@@ -1,0 +1,3 @@
+#include "Math/CQuaternion.h"
+
+// The quaternion is a plain value type; everything it has is inline.
