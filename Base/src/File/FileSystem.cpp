@@ -1,6 +1,7 @@
 #include "File/FileSystem.h"
 
 #include "Core/CoreFunctions.h"
+#include "File/FileIO.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -81,6 +82,33 @@ bool RemoveFile(const char* path)
         return false;
     }
     return std::remove(path) == 0 || errno == ENOENT;
+}
+
+int WriteFileReplacing(const char* path, const void* data, unsigned long size)
+{
+    if (core::IsEmptyString(path) || (data == nullptr && size != 0))
+    {
+        return 1;
+    }
+    if (!CreateParentDirectories(path))
+    {
+        return 1;
+    }
+    const std::string temporary = std::string(path) + ".tmp";
+    TFileHandle handle;
+    if (FileOpen(temporary.c_str(), FILE_WRITE_BINARY, &handle) != 1)
+    {
+        return 1;
+    }
+    // The flush reaches the disk, so the close has nothing left to fail on.
+    const bool written = FileWrite(data, size, &handle) == 1 && FileFlush(&handle) == 0;
+    FileClose(&handle);
+    if (!written || !RenameFile(temporary.c_str(), path))
+    {
+        RemoveFile(temporary.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace file

@@ -1,0 +1,291 @@
+#include "SaveData.h"
+
+#include "File/FileIO.h"
+#include "File/FileSystem.h"
+
+#include <cstdio>
+#include <cstring>
+
+#if __has_include("Camera/CGameCamera.h")
+#include "Camera/CGameCamera.h"
+#define FLITWING_HAS_GAME_CAMERA 1
+#endif
+
+TGameOptions gGameOptions;
+TGameInput gGameInput;
+TSaveData gSaveData;
+
+static_assert(sizeof(TRecordEntry) == 10, "a record entry is 10 bytes in the records file");
+static_assert(sizeof(int) == 4, "the options file holds 32-bit integers");
+
+namespace
+{
+
+const std::uint16_t RECORDS_TAG = 1;
+const std::uint16_t RECORDS_CHECK = 0x094A;
+const std::uint16_t OPTIONS_TAG = 2;
+const std::uint16_t OPTIONS_CHECK = 4;
+
+const int RECORD_COUNT = RECORD_MODES * RECORD_DIFFICULTIES * RECORD_LOCATIONS * RECORD_PLACES;
+const int HEADER_SIZE = 4;
+const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
+const int SAVED_OPTION_COUNT = 5;
+const int OPTIONS_FILE_SIZE = HEADER_SIZE + SAVED_OPTION_COUNT * 4;
+
+const int PILOT_COUNT = 6;
+const int PLANE_COUNT = 3;
+
+// Default (pilot, plane) per [mode - 1][location][place].
+const std::uint16_t DefaultRecordPilots[RECORD_MODES][RECORD_LOCATIONS][RECORD_PLACES][2] = {
+    {{{3, 2}, {0, 1}, {2, 0}}, {{1, 2}, {2, 2}, {4, 1}}, {{0, 2}, {5, 1}, {0, 0}}, {{4, 2}, {1, 1}, {4, 0}},
+     {{5, 0}, {4, 2}, {3, 1}}},
+    {{{1, 1}, {3, 0}, {1, 2}}, {{0, 0}, {5, 2}, {0, 0}}, {{3, 0}, {2, 0}, {4, 0}}, {{5, 1}, {1, 2}, {0, 1}},
+     {{2, 1}, {4, 1}, {1, 2}}},
+    {{{0, 0}, {3, 1}, {3, 2}}, {{2, 0}, {4, 0}, {0, 2}}, {{4, 2}, {3, 2}, {1, 2}}, {{0, 0}, {1, 0}, {2, 0}},
+     {{3, 2}, {0, 1}, {2, 0}}},
+};
+const std::uint16_t DefaultRecordScores[RECORD_PLACES] = {50, 20, 10};
+const char DefaultRecordNames[RECORD_PLACES][4] = {"ACE", "SKY", "FLY"};
+
+// The n-th entry of the records file: difficulty outermost, then location,
+// then place, with the mode innermost.
+TRecordEntry& RecordInFileOrder(int k)
+{
+    const int mode = k % RECORD_MODES;
+    const int place = (k / RECORD_MODES) % RECORD_PLACES;
+    const int location = (k / (RECORD_MODES * RECORD_PLACES)) % RECORD_LOCATIONS;
+    const int difficulty = k / (RECORD_MODES * RECORD_PLACES * RECORD_LOCATIONS);
+    return gSaveData.records[mode][difficulty][location][place];
+}
+
+// What may be shown and used as an index: the name ends within its four
+// bytes and the pilot and plane are real rows of the icon tables.
+void SanitiseRecord(TRecordEntry* entry)
+{
+    entry->szName[3] = '\0';
+    if (entry->nPilot >= PILOT_COUNT)
+    {
+        entry->nPilot = 0;
+    }
+    if (entry->nPlane >= PLANE_COUNT)
+    {
+        entry->nPlane = 0;
+    }
+}
+
+void PutWord(unsigned char* out, std::uint16_t value)
+{
+    std::memcpy(out, &value, sizeof(value));
+}
+
+// Reads the two header words; true when they are `tag` and `check`.
+bool ReadHeader(file::TFileHandle* h, std::uint16_t tag, std::uint16_t check)
+{
+    std::uint16_t words[2] = {0, 0};
+    if (file::FileRead(words, sizeof(words), h) != 1)
+    {
+        return false;
+    }
+    return words[0] == tag && words[1] == check;
+}
+
+// The saved options in file order, and their ranges.
+int* SavedOption(TGameOptions* options, int index)
+{
+    int* const fields[SAVED_OPTION_COUNT] = {&options->nDifficulty, &options->nControlType, &options->nButtonSide,
+                                             &options->nTiltResponse, &options->nCameraType};
+    return fields[index];
+}
+
+const int SavedOptionLimit[SAVED_OPTION_COUNT] = {2, 2, 1, 1, 1};
+
+void ApplyCameraType(int cameraType)
+{
+#ifdef FLITWING_HAS_GAME_CAMERA
+    cam::gGameCamera.m_nCameraType = cameraType;
+#else
+    (void)cameraType;
+#endif
+}
+
+} // namespace
+
+TGameInput::TGameInput()
+    : nControlType(0), bDive(0), bClimb(0), bLeft(0), bRight(0), fRollTilt(0.0f), fPitchTilt(0.0f), nSpeedSetting(0)
+{
+}
+
+void SetDefaultGameOptions()
+{
+    gGameOptions.bGameExited = 0;
+    gGameOptions.bIdleTimerDisabled = 0;
+    gGameOptions.nPilot = 0;
+    gGameOptions.nLevel = 0;
+    gGameOptions.nGameMode = 0;
+    gGameOptions.nDifficulty = 1;
+    gGameOptions.nControlType = 1;
+    gGameOptions.nButtonSide = 1;
+    gGameOptions.nTiltResponse = 0;
+    gGameOptions.nCameraType = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        gGameOptions.nPilotStats[i] = 1;
+        gGameOptions.nPlaneStats[i] = 1;
+    }
+    gGameOptions.bPaused = 0;
+    gGameOptions.fCountdown = 0.0f;
+    gGameOptions.fTimeRemaining = 0.0f;
+    gGameOptions.nScore = 0;
+    gGameOptions.nPlaneColour = 0;
+    gGameOptions.nPlacement = -1;
+
+    gGameInput.bDive = 0;
+    gGameInput.bClimb = 0;
+    gGameInput.bLeft = 0;
+    gGameInput.bRight = 0;
+    gGameInput.nSpeedSetting = 0;
+    gGameInput.nControlType = 1;
+}
+
+void ResetSavedOptions()
+{
+    gGameOptions.nDifficulty = 1;
+    gGameOptions.nControlType = 1;
+    gGameOptions.nButtonSide = 1;
+    gGameInput.nControlType = 1;
+}
+
+void SetDefaultRecordTables()
+{
+    for (int mode = 0; mode < RECORD_MODES; ++mode)
+    {
+        for (int difficulty = 0; difficulty < RECORD_DIFFICULTIES; ++difficulty)
+        {
+            for (int location = 0; location < RECORD_LOCATIONS; ++location)
+            {
+                for (int place = 0; place < RECORD_PLACES; ++place)
+                {
+                    TRecordEntry& entry = gSaveData.records[mode][difficulty][location][place];
+                    std::memcpy(entry.szName, DefaultRecordNames[place], sizeof(entry.szName));
+                    entry.nPilot = DefaultRecordPilots[mode][location][place][0];
+                    entry.nPlane = DefaultRecordPilots[mode][location][place][1];
+                    entry.nScore = DefaultRecordScores[place];
+                }
+            }
+        }
+    }
+}
+
+int BuildSaveFilePaths(const char* documentsPath)
+{
+    gSaveData.szRecordsPath[0] = '\0';
+    gSaveData.szOptionsPath[0] = '\0';
+    if (documentsPath == nullptr || documentsPath[0] == '\0')
+    {
+        return 1;
+    }
+    char records[SAVE_PATH_SIZE];
+    char options[SAVE_PATH_SIZE];
+    const int recordsLength = std::snprintf(records, sizeof(records), "%s/FWScores.sav", documentsPath);
+    const int optionsLength = std::snprintf(options, sizeof(options), "%s/FWOptions.sav", documentsPath);
+    // A cut path would name some other file: refuse it instead. The
+    // temporary file beside it needs room for its suffix too.
+    const int limit = SAVE_PATH_SIZE - 1 - 4;
+    if (recordsLength < 0 || optionsLength < 0 || recordsLength > limit || optionsLength > limit)
+    {
+        return 1;
+    }
+    std::memcpy(gSaveData.szRecordsPath, records, sizeof(records));
+    std::memcpy(gSaveData.szOptionsPath, options, sizeof(options));
+    return 0;
+}
+
+int SaveFlitwingData()
+{
+    unsigned char image[RECORDS_FILE_SIZE];
+    PutWord(image, RECORDS_TAG);
+    PutWord(image + 2, RECORDS_CHECK);
+    for (int k = 0; k < RECORD_COUNT; ++k)
+    {
+        std::memcpy(image + HEADER_SIZE + k * sizeof(TRecordEntry), &RecordInFileOrder(k), sizeof(TRecordEntry));
+    }
+    return file::WriteFileReplacing(gSaveData.szRecordsPath, image, sizeof(image));
+}
+
+int LoadFlitwingData()
+{
+    file::TFileHandle handle;
+    if (file::FileOpen(gSaveData.szRecordsPath, file::FILE_READ_BINARY, &handle) != 1)
+    {
+        return 1;
+    }
+    if (!ReadHeader(&handle, RECORDS_TAG, RECORDS_CHECK))
+    {
+        file::FileClose(&handle);
+        return 1;
+    }
+    // A short file leaves the entries it lacks as they were; a part of an
+    // entry is not taken.
+    for (int k = 0; k < RECORD_COUNT; ++k)
+    {
+        TRecordEntry entry;
+        if (file::FileRead(&entry, sizeof(entry), &handle) != 1)
+        {
+            break;
+        }
+        SanitiseRecord(&entry);
+        RecordInFileOrder(k) = entry;
+    }
+    file::FileClose(&handle);
+    return 0;
+}
+
+int SaveFlitwingOptions()
+{
+    unsigned char image[OPTIONS_FILE_SIZE];
+    PutWord(image, OPTIONS_TAG);
+    PutWord(image + 2, OPTIONS_CHECK);
+    for (int i = 0; i < SAVED_OPTION_COUNT; ++i)
+    {
+        const std::int32_t value = *SavedOption(&gGameOptions, i);
+        std::memcpy(image + HEADER_SIZE + 4 * i, &value, sizeof(value));
+    }
+    return file::WriteFileReplacing(gSaveData.szOptionsPath, image, sizeof(image));
+}
+
+int LoadFlitwingOptions()
+{
+    file::TFileHandle handle;
+    if (file::FileOpen(gSaveData.szOptionsPath, file::FILE_READ_BINARY, &handle) != 1)
+    {
+        return 1;
+    }
+    if (!ReadHeader(&handle, OPTIONS_TAG, OPTIONS_CHECK))
+    {
+        file::FileClose(&handle);
+        return 1;
+    }
+    // Values the file lacks keep what they were; any value out of its range
+    // rejects the whole file, as a wrong header does.
+    TGameOptions loaded = gGameOptions;
+    for (int i = 0; i < SAVED_OPTION_COUNT; ++i)
+    {
+        std::int32_t value = 0;
+        if (file::FileRead(&value, sizeof(value), &handle) != 1)
+        {
+            break;
+        }
+        if (value < 0 || value > SavedOptionLimit[i])
+        {
+            file::FileClose(&handle);
+            return 1;
+        }
+        *SavedOption(&loaded, i) = value;
+    }
+    file::FileClose(&handle);
+
+    gGameOptions = loaded;
+    gGameInput.nControlType = gGameOptions.nControlType;
+    ApplyCameraType(gGameOptions.nCameraType);
+    return 0;
+}
