@@ -78,15 +78,21 @@ void PutWord(unsigned char* out, std::uint16_t value)
     std::memcpy(out, &value, sizeof(value));
 }
 
-// Reads the two header words; true when they are `tag` and `check`.
-bool ReadHeader(file::TFileHandle* h, std::uint16_t tag, std::uint16_t check)
+// Opens a save file and reads its two header words; true when they are
+// `tag` and `check`. On false the file is closed again.
+bool OpenSaveFile(const char* path, std::uint16_t tag, std::uint16_t check, file::TFileHandle* h)
 {
-    std::uint16_t words[2] = {0, 0};
-    if (file::FileRead(words, sizeof(words), h) != 1)
+    if (file::FileOpen(path, file::FILE_READ_BINARY, h) != 1)
     {
         return false;
     }
-    return words[0] == tag && words[1] == check;
+    std::uint16_t words[2] = {0, 0};
+    if (file::FileRead(words, sizeof(words), h) != 1 || words[0] != tag || words[1] != check)
+    {
+        file::FileClose(h);
+        return false;
+    }
+    return true;
 }
 
 // The saved options in file order, and their ranges.
@@ -215,13 +221,8 @@ int SaveFlitwingData()
 int LoadFlitwingData()
 {
     file::TFileHandle handle;
-    if (file::FileOpen(gSaveData.szRecordsPath, file::FILE_READ_BINARY, &handle) != 1)
+    if (!OpenSaveFile(gSaveData.szRecordsPath, RECORDS_TAG, RECORDS_CHECK, &handle))
     {
-        return 1;
-    }
-    if (!ReadHeader(&handle, RECORDS_TAG, RECORDS_CHECK))
-    {
-        file::FileClose(&handle);
         return 1;
     }
     // A short file leaves the entries it lacks as they were; a part of an
@@ -256,13 +257,8 @@ int SaveFlitwingOptions()
 int LoadFlitwingOptions()
 {
     file::TFileHandle handle;
-    if (file::FileOpen(gSaveData.szOptionsPath, file::FILE_READ_BINARY, &handle) != 1)
+    if (!OpenSaveFile(gSaveData.szOptionsPath, OPTIONS_TAG, OPTIONS_CHECK, &handle))
     {
-        return 1;
-    }
-    if (!ReadHeader(&handle, OPTIONS_TAG, OPTIONS_CHECK))
-    {
-        file::FileClose(&handle);
         return 1;
     }
     // Values the file lacks keep what they were; any value out of its range
