@@ -1,0 +1,131 @@
+#include "File/FileSystem.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+TEST(FileSystem, CreatesMissingParents)
+{
+    TempDir dir;
+    const std::string deep = dir.File("a/b/c/file.sav");
+    EXPECT_TRUE(file::CreateParentDirectories(deep.c_str()));
+    EXPECT_TRUE(IsDirectory(dir.File("a/b/c")));
+    EXPECT_FALSE(Exists(deep)); // only the directories
+    EXPECT_TRUE(file::CreateParentDirectories(deep.c_str())); // already there
+
+    EXPECT_FALSE(file::CreateParentDirectories(""));
+    EXPECT_FALSE(file::CreateParentDirectories(nullptr));
+    EXPECT_FALSE(file::CreateParentDirectories("no-directory-part"));
+}
+
+TEST(FileSystem, AFileOnTheWayFails)
+{
+    TempDir dir;
+    dir.Write("plain", {1, 2});
+    EXPECT_FALSE(file::CreateParentDirectories(dir.File("plain/file.sav").c_str()));
+    EXPECT_FALSE(file::CreateParentDirectories(dir.File("plain/sub/file.sav").c_str()));
+    EXPECT_EQ((std::vector<unsigned char>{1, 2}), TempDir::Read(dir.File("plain")));
+}
+
+TEST(FileSystem, WriteFileReplacingWritesWholeFile)
+{
+    TempDir dir;
+    const std::string path = dir.File("docs/deeper/data.sav");
+    const unsigned char first[3] = {1, 2, 3};
+    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), first, sizeof(first)));
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), TempDir::Read(path));
+
+    const unsigned char second[2] = {9, 8};
+    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), second, sizeof(second)));
+    EXPECT_EQ((std::vector<unsigned char>{9, 8}), TempDir::Read(path));
+    EXPECT_FALSE(Exists(path + ".tmp"));
+}
+
+TEST(FileSystem, WriteFileReplacingFailuresKeepTheOldFile)
+{
+    TempDir dir;
+    const unsigned char bytes[4] = {4, 4, 4, 4};
+    const std::string good = dir.Write("good.sav", {1, 2, 3});
+
+    // The temporary cannot be created.
+    ASSERT_EQ(0, ::mkdir((good + ".tmp").c_str(), 0755));
+    EXPECT_EQ(1, file::WriteFileReplacing(good.c_str(), bytes, sizeof(bytes)));
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), TempDir::Read(good));
+    ::rmdir((good + ".tmp").c_str());
+
+    // The target is a directory: the rename fails and the temporary goes.
+    const std::string asDir = dir.File("isdir.sav");
+    ASSERT_EQ(0, ::mkdir(asDir.c_str(), 0755));
+    EXPECT_EQ(1, file::WriteFileReplacing(asDir.c_str(), bytes, sizeof(bytes)));
+    EXPECT_TRUE(IsDirectory(asDir));
+    EXPECT_FALSE(Exists(asDir + ".tmp"));
+
+    // The directory is a file.
+    const std::string blocker = dir.Write("blocker", {7});
+    EXPECT_EQ(1, file::WriteFileReplacing((blocker + "/x.sav").c_str(), bytes, sizeof(bytes)));
+    EXPECT_EQ(std::vector<unsigned char>{7}, TempDir::Read(blocker));
+
+    EXPECT_EQ(1, file::WriteFileReplacing("", bytes, sizeof(bytes)));
+}
+
+// A disk that fills up mid-write (file size limit in a child process):
+// the failure is reported and the old file survives whole.
+TEST(FileSystem, WriteFileReplacingReportsAFullDisk)
+{
+    TempDir dir;
+    const std::string good = dir.Write("good.sav", std::vector<unsigned char>(64, 5));
+    const pid_t child = ::fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::vector<unsigned char> big(4096, 9);
+        ::_exit(file::WriteFileReplacing(good.c_str(), big.data(), big.size()) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the failed write was reported as success";
+    EXPECT_EQ(std::vector<unsigned char>(64, 5), TempDir::Read(good));
+    EXPECT_FALSE(Exists(good + ".tmp"));
+}
+
+TEST(FileSystem, RenameAndRemove)
+{
+    TempDir dir;
+    const std::string from = dir.Write("from", {1});
+    const std::string to = dir.Write("to", {2});
+    EXPECT_TRUE(file::RenameFile(from.c_str(), to.c_str()));
+    EXPECT_EQ(std::vector<unsigned char>{1}, TempDir::Read(to));
+    EXPECT_FALSE(file::RenameFile(from.c_str(), to.c_str()));
+    EXPECT_FALSE(file::RenameFile("", to.c_str()));
+    EXPECT_TRUE(file::RemoveFile(to.c_str()));
+    EXPECT_TRUE(file::RemoveFile(to.c_str())); // already gone
+    EXPECT_FALSE(Exists(to));
+}
+
+} // namespace
