@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 #include <cstring>
+#include <string>
 
 #include "Render/COpenGLES.h"
 
@@ -19,6 +20,12 @@ namespace renderer
         bool IsUsableName(const char* name)
         {
             return name != nullptr && name[0] != '\0' && std::strchr(name, ' ') == nullptr;
+        }
+
+        std::string FetchExtensions()
+        {
+            const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+            return list != nullptr ? std::string(list) : std::string();
         }
     }
 
@@ -43,9 +50,10 @@ namespace renderer
     {
         if (!IsUsableName(name))
             return false;
-        // The list never changes for a context, so it is fetched once.
-        static const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        return IsExtensionInList(extensions, name);
+        // The list never changes for a context, so it is fetched once; it is
+        // copied because GL's own string lives only as long as its context.
+        static const std::string extensions = FetchExtensions();
+        return IsExtensionInList(extensions.c_str(), name);
     }
 
     void RequestExtensions(unsigned mask)
