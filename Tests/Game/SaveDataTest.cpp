@@ -461,7 +461,14 @@ TEST_F(SaveData, TooLongOrEmptyDocumentsPathFailsCleanly)
     EXPECT_EQ(1, BuildSaveFilePaths(nullptr));
 
     // The longest that still fits, with room for the temporary's suffix.
-    const std::string longest = m_dir.Path() + "/" + std::string(493 - m_dir.Path().size() - 1, 'k');
+    // (Split into directories: one name may not pass 255 characters.)
+    std::string longest = m_dir.Path();
+    while (longest.size() + 101 < 493)
+    {
+        longest += "/" + std::string(100, 'k');
+    }
+    longest += "/" + std::string(493 - longest.size() - 1, 'k');
+    ASSERT_EQ(493u, longest.size());
     ASSERT_EQ(0, BuildSaveFilePaths(longest.c_str()));
     EXPECT_EQ(longest + "/FWOptions.sav", gSaveData.szOptionsPath);
     EXPECT_EQ(0, SaveFlitwingOptions());
