@@ -1,0 +1,73 @@
+#ifndef BASE_RENDER_CFREETYPEFONT_H
+#define BASE_RENDER_CFREETYPEFONT_H
+
+#include "File/FileIO.h"
+#include "Math/CVector.h"
+
+struct FT_FaceRec_;
+
+namespace renderer
+{
+    // Where and how one character's quad is drawn. The four corners form a
+    // triangle strip: bottom left, bottom right, top left, top right.
+    struct TFontGlyph
+    {
+        TFontGlyph();
+
+        math::CVector3D offset;
+        math::CVector3D bearing;
+        math::CVector3D advance;
+        math::CVector3D shadowOffset;
+        math::CVector2D texCoord[4];
+        math::CVector3D corner[4];
+        math::CVector4D colour[4];
+        math::CVector4D shadowColour[4];
+    };
+
+    // A TrueType font rendered once, at one size, into a texture per
+    // character code 0 to 254, and printed as textured quads in the 2D view.
+    class CFreetypeFont
+    {
+    public:
+        static const int NUM_GLYPHS = 255;
+
+        CFreetypeFont();
+        ~CFreetypeFont();
+        CFreetypeFont(const CFreetypeFont&) = delete;
+        CFreetypeFont& operator=(const CFreetypeFont&) = delete;
+
+        void Initialise();
+        // 0 on success, 1 when FreeType fails (a missing file included); a
+        // font that failed answers widths of 0 and draws nothing.
+        int Load(const char* path, const math::CVector2D& charSize, bool shadow, unsigned int filter,
+                 const math::CVector4D& topColour, const math::CVector4D& bottomColour);
+        void Release();
+
+        // The code's advance in whole pixels; nothing is stored for a null
+        // pointer.
+        void GetCharacterWidth(unsigned char code, int* width) const;
+        // Prints the formatted text (at most 255 characters) with its
+        // baseline starting at (x, y) of the 2D view.
+        void Print(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+
+        TFontGlyph m_glyphs[NUM_GLYPHS];
+        file::TFile m_file;
+        unsigned int m_textures[NUM_GLYPHS];
+        int m_advance[NUM_GLYPHS];
+        math::CVector4D m_topColour;
+        math::CVector4D m_bottomColour;
+        bool m_bShadow;
+        math::CVector2D m_charSize;
+        math::CVector2D m_printScale;
+
+    private:
+        void ClearGlyphs();
+        bool RenderGlyph(FT_FaceRec_* face, int code, unsigned int filter, int maxSize);
+        void FillGlyph(TFontGlyph& glyph, int left, int top, int width, int rows, int texWidth, int texHeight,
+                       int advance) const;
+        void DrawText(int x, int y, const char* text);
+        static void DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours);
+    };
+}
+
+#endif
