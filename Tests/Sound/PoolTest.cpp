@@ -255,8 +255,8 @@ TEST(SoundSingletons, ShutdownTwiceIsHarmlessAndASecondInitialiseStops)
     COpenAL::Shutdown();
     CSoundManager::Shutdown();
     CSoundManager::Shutdown();
-    EXPECT_DEATH(COpenAL::GetInstance(), "\\(ms_Instance != 0\\).*COpenAL\\.h");
-    EXPECT_DEATH(CSoundManager::GetInstance(), "\\(ms_Instance != 0\\).*CSoundManager\\.h");
+    EXPECT_DEATH(COpenAL::GetInstance(), "\\(ms_Instance != 0\\), function GetInstance, file .*Sound/COpenAL\\.h, line 101");
+    EXPECT_DEATH(CSoundManager::GetInstance(), "\\(ms_Instance != 0\\), function GetInstance, file .*Sound/CSoundManager\\.h, line 125");
 }
 
 } // namespace

@@ -18,6 +18,38 @@ namespace snd
 // silent instead of stopping.
 //
 // Shutdown may run any number of times: the frame is destroyed twice at exit.
+//
+// The order at exit matters to the sound code that runs after it. Once the
+// context is gone, the pool's and the registry's clean-up calls
+// (alSourceStop, alDeleteSources, alDeleteBuffers) have no current context:
+// OpenAL ignores them, and closing the device has already released what they
+// named. They do no harm then, and nothing else may rely on them.
+//
+// The device is OpenAL Soft's default one. Its driver list and configuration
+// are read once per process, from the environment and the usual files:
+//
+//   ALSOFT_DRIVERS=null      a real device and mixer that output nothing;
+//                            what the tests and CI run on.
+//   ALSOFT_DRIVERS=wave      writes the mix to the file named by the "file"
+//                            key of the [wave] section of the configuration
+//                            (ALSOFT_CONF names a configuration file).
+//   ALSOFT_DRIVERS=<none>    a driver list that finds no device: the game
+//                            runs silent, as on a machine without sound.
+//
+// Everything here runs on the main thread; OpenAL mixes on a thread of its own.
+//
+// Errors: CheckALErrors is the frame's hook and reads nothing. Code that
+// needs to know whether a call worked reads alGetError itself, right after
+// the call, so one caller's error is never reported against another's.
+//
+// Version: SupportsALVersion reads the implementation's own string, which
+// OpenAL Soft gives as "1.1 ALSOFT <release>"; only the leading "major.minor"
+// counts, and a string that does not start with it supports nothing. Without
+// a current context there is no string, and so no version.
+//
+// One object of this class exists at a time (Initialise asserts that none
+// does), and every user reaches it through GetInstance, which asserts that
+// one does.
 class COpenAL
 {
 public:

@@ -21,6 +21,38 @@ namespace snd
 //
 // An entry whose source could not be made (no device, or a platform granting
 // fewer sources) holds -1 and is never handed out.
+//
+// Playing a one-shot effect with the buffer the sound registry made for it
+// (each user sets its own values; these are an example):
+//
+//     const int source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+//     if (source != -1 && buffer != -1)
+//     {
+//         const ALuint name = static_cast<ALuint>(source);
+//         alSourcef(name, AL_PITCH, 1.0f);
+//         alSourcef(name, AL_GAIN, 1.0f);
+//         alSource3f(name, AL_POSITION, pos.x, pos.y, pos.z);
+//         alSourcef(name, AL_REFERENCE_DISTANCE, 500.0f);
+//         alSourcef(name, AL_MAX_DISTANCE, 10000.0f);
+//         alSourcei(name, AL_LOOPING, AL_FALSE);
+//         alSourcei(name, AL_SOURCE_RELATIVE, AL_FALSE);
+//         alSourcei(name, AL_BUFFER, buffer);
+//         alSourcePlay(name);
+//     }
+//
+// The caller forgets the name after playing it: the source is free again as
+// soon as the sound ends. A looping sound (an engine) keeps its name while it
+// plays and stops the source when it is done.
+//
+// Every parameter is set at every play: the source may last have played
+// someone else's sound with other settings. Without a device every entry is
+// -1, GetFreeSoundSource gives -1 and nothing plays.
+//
+// Pause and UnPause are the halt of a run and the application losing focus;
+// StopAll is the end of a run. Shutdown may run after OpenAL is gone (the
+// application's order at exit); its OpenAL calls then do nothing.
+//
+// Diagnostics read the pool, unchanged, through GetNumSources and GetSource.
 class CSoundManager
 {
 public:
