@@ -1,0 +1,11 @@
+#include "Core/CApp.h"
+
+namespace core
+{
+    namespace app
+    {
+        CApp::CApp() = default;
+
+        CApp::~CApp() = default;
+    }
+}

@@ -1,0 +1,6 @@
+#include "Input/InputState.h"
+
+namespace input
+{
+    TInputState gInputState;
+}

@@ -1,0 +1,149 @@
+#include "iPhoneBoot/CTrace.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "CFlitwing.h"
+#include "SaveData.h"
+#include "State/IState.h"
+
+namespace
+{
+    // Builds one flat JSON object field by field.
+    class CJsonObject
+    {
+    public:
+        void Add(const char* key, long value) { Key(key) += std::to_string(value); }
+
+        void Add(const char* key, double value)
+        {
+            std::string& out = Key(key);
+            if (!std::isfinite(value))
+            {
+                out += "null";
+                return;
+            }
+            char text[32];
+            std::snprintf(text, sizeof(text), "%.9g", value);
+            out += text;
+        }
+
+        void Add(const char* key, const std::string& value)
+        {
+            std::string& out = Key(key);
+            out += '"';
+            for (char c : value)
+            {
+                if (c == '"' || c == '\\')
+                    out += '\\';
+                if (static_cast<unsigned char>(c) >= 0x20)
+                    out += c;
+            }
+            out += '"';
+        }
+
+        void AddNull(const char* key) { Key(key) += "null"; }
+
+        std::string Finish() const { return m_text + "}"; }
+
+    private:
+        std::string& Key(const char* key)
+        {
+            m_text += m_text.size() > 1 ? ",\"" : "\"";
+            m_text += key;
+            m_text += "\":";
+            return m_text;
+        }
+
+        std::string m_text = "{";
+    };
+
+    std::string ClassName(const IState* state)
+    {
+        if (state == nullptr)
+            return std::string();
+        const char* mangled = typeid(*state).name();
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+        std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
+        std::free(demangled);
+        return name;
+    }
+
+    void AddStateFields(CJsonObject* json)
+    {
+        const IState* game = flitwingApp.GetGameStateManager().GetCurrentState();
+        const IState* ui = flitwingApp.GetUIStateManager().GetCurrentState();
+        if (game != nullptr)
+            json->Add("game_state", ClassName(game));
+        else
+            json->AddNull("game_state");
+        if (ui != nullptr)
+            json->Add("ui_state", ClassName(ui));
+        else
+            json->AddNull("ui_state");
+    }
+
+    void AddRunFields(CJsonObject* json)
+    {
+        json->Add("fCountdown", static_cast<double>(gGameOptions.fCountdown));
+        json->Add("fTimeRemaining", static_cast<double>(gGameOptions.fTimeRemaining));
+        json->Add("nScore", static_cast<long>(gGameOptions.nScore));
+        json->Add("bPaused", static_cast<long>(gGameOptions.bPaused));
+        json->Add("nPlacement", static_cast<long>(gGameOptions.nPlacement));
+    }
+}
+
+CTrace::CTrace() : m_pFile(nullptr), m_bFailed(false)
+{
+}
+
+CTrace::~CTrace()
+{
+    Close();
+}
+
+bool CTrace::Open(const std::string& path, std::string* error)
+{
+    m_pFile = std::fopen(path.c_str(), "w");
+    if (m_pFile == nullptr)
+    {
+        *error = "cannot write the trace file " + path;
+        return false;
+    }
+    m_bFailed = false;
+    return true;
+}
+
+std::string CTrace::FormatFrame(long frame, float dt)
+{
+    CJsonObject json;
+    json.Add("frame", frame);
+    json.Add("dt", static_cast<double>(dt));
+    AddStateFields(&json);
+    AddRunFields(&json);
+    return json.Finish();
+}
+
+void CTrace::WriteFrame(long frame, float dt)
+{
+    if (m_pFile == nullptr)
+        return;
+    std::string line = FormatFrame(frame, dt);
+    line += '\n';
+    if (std::fwrite(line.data(), 1, line.size(), m_pFile) != line.size())
+        m_bFailed = true;
+}
+
+bool CTrace::Close()
+{
+    if (m_pFile == nullptr)
+        return !m_bFailed;
+    if (std::fclose(m_pFile) != 0)
+        m_bFailed = true;
+    m_pFile = nullptr;
+    return !m_bFailed;
+}

@@ -1,0 +1,412 @@
+#include "iPhoneBoot/UIApplication.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "CFlitwing.h"
+#include "iPhoneBoot/CDesktopControls.h"
+#include "iPhoneBoot/CTrace.h"
+#include "iPhoneBoot/EAGLView.h"
+#include "iPhoneBoot/FlitwingAppDelegate.h"
+#include "iPhoneBoot/Screenshot.h"
+
+namespace
+{
+    const int PICTURE_WIDTH = 480;
+    const int PICTURE_HEIGHT = 320;
+    const int MAX_DEFAULT_SCALE = 3;
+
+    const std::uint64_t MOUSE_FINGER = 0x7400000000000000ull;
+    const std::uint64_t TOUCH_FINGER = 0x7500000000000000ull;
+    const std::uint64_t SCRIPT_FINGER = 0x7600000000000000ull;
+
+    int DefaultScale()
+    {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            return 1;
+        int scale = std::min(usable.w / PICTURE_WIDTH, usable.h / PICTURE_HEIGHT);
+        return std::max(1, std::min(scale, MAX_DEFAULT_SCALE));
+    }
+
+    class CRunLoop : public IFrameObserver
+    {
+    public:
+        CRunLoop(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace)
+            : m_options(options), m_pTrace(trace), m_controls(&m_view, &m_delegate)
+        {
+            m_script.SetEvents(std::move(script));
+        }
+
+        int Run(SDL_Window* window);
+
+        void WillDrawFrame() override {}
+        void DidDrawFrame() override;
+
+    private:
+        bool PrepareFrame();
+        void ApplyScriptEvent(const TScriptEvent& event);
+        void HandleEvent(const SDL_Event& event);
+        void HandleKey(SDL_Keycode key, std::uint16_t mod, bool down, bool repeat);
+        void HandleWindowEvent(const SDL_WindowEvent& event);
+        void SetActive(bool active);
+        void ToggleFullscreen();
+        CGPoint WindowPoint(float x, float y) const;
+        void WriteScreenshot(const std::string& path);
+
+        const TShellOptions& m_options;
+        CTrace* m_pTrace;
+        SDL_Window* m_pWindow = nullptr;
+        FlitwingAppDelegate m_delegate;
+        EAGLView m_view;
+        CDesktopControls m_controls;
+        CScriptPlayer m_script;
+        std::vector<std::string> m_pendingShots;
+        std::map<std::uint64_t, CGPoint> m_fingers;   // last location per finger
+        std::map<SDL_JoystickID, SDL_GameController*> m_pads;
+        long m_nFrame = 0;
+        bool m_bQuit = false;
+        bool m_bActive = true;
+        bool m_bMouseDown = false;
+        bool m_bWriteFailed = false;
+    };
+
+    CGPoint CRunLoop::WindowPoint(float x, float y) const
+    {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(m_pWindow, &width, &height);
+        return WindowToViewPoint(ComputeLetterbox(width, height), x, y);
+    }
+
+    void CRunLoop::WriteScreenshot(const std::string& path)
+    {
+        std::vector<std::uint8_t> pixels;
+        std::string error;
+        if (!m_view.ReadLandscapePixels(&pixels) ||
+            !WritePNG(path, pixels, PICTURE_WIDTH, PICTURE_HEIGHT, &error))
+        {
+            std::fprintf(stderr, "flitwing: %s\n", error.empty() ? "no frame to save" : error.c_str());
+            m_bWriteFailed = true;
+        }
+    }
+
+    void CRunLoop::SetActive(bool active)
+    {
+        if (active == m_bActive)
+            return;
+        m_bActive = active;
+        if (active)
+            m_delegate.applicationDidBecomeActive();
+        else
+            m_delegate.applicationWillResignActive();
+    }
+
+    void CRunLoop::ToggleFullscreen()
+    {
+        // Desktop full screen only: the display mode is never switched.
+        bool full = (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(m_pWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void CRunLoop::HandleKey(SDL_Keycode key, std::uint16_t mod, bool down, bool repeat)
+    {
+        if (down && (key == SDLK_F11 || (key == SDLK_RETURN && (mod & KMOD_ALT) != 0)))
+        {
+            if (!repeat)
+                ToggleFullscreen();
+            return;
+        }
+        if (repeat)
+            return;
+        if (down)
+            m_controls.KeyDown(key);
+        else
+            m_controls.KeyUp(key);
+    }
+
+    void CRunLoop::HandleWindowEvent(const SDL_WindowEvent& event)
+    {
+        switch (event.event)
+        {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetActive(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            SetActive(true);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            m_bQuit = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    void CRunLoop::HandleEvent(const SDL_Event& e)
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            m_bQuit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(e.key.keysym.sym, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_bMouseDown)
+            {
+                m_bMouseDown = true;
+                CGPoint p = WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                m_fingers[MOUSE_FINGER] = p;
+                m_view.touchesBegan({UITouch{MOUSE_FINGER, p, p}});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && m_bMouseDown)
+            {
+                CGPoint p = WindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                m_view.touchesMoved({UITouch{MOUSE_FINGER, p, m_fingers[MOUSE_FINGER]}});
+                m_fingers[MOUSE_FINGER] = p;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && m_bMouseDown)
+            {
+                m_bMouseDown = false;
+                CGPoint p = WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                m_view.touchesEnded({UITouch{MOUSE_FINGER, p, m_fingers[MOUSE_FINGER]}});
+                m_fingers.erase(MOUSE_FINGER);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            int width = 1;
+            int height = 1;
+            SDL_GetWindowSize(m_pWindow, &width, &height);
+            CGPoint p = WindowPoint(e.tfinger.x * width, e.tfinger.y * height);
+            std::uint64_t id = TOUCH_FINGER | ((static_cast<std::uint64_t>(e.tfinger.touchId) & 0xffffff) << 32) |
+                               (static_cast<std::uint64_t>(e.tfinger.fingerId) & 0xffffffffull);
+            if (e.type == SDL_FINGERDOWN)
+            {
+                m_fingers[id] = p;
+                m_view.touchesBegan({UITouch{id, p, p}});
+            }
+            else if (m_fingers.count(id) != 0)
+            {
+                UITouch touch{id, p, m_fingers[id]};
+                if (e.type == SDL_FINGERMOTION)
+                {
+                    m_view.touchesMoved({touch});
+                    m_fingers[id] = p;
+                }
+                else
+                {
+                    m_view.touchesEnded({touch});
+                    m_fingers.erase(id);
+                }
+            }
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                m_pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+        {
+            auto pad = m_pads.find(e.cdevice.which);
+            m_controls.ControllerRemoved(e.cdevice.which);
+            if (pad != m_pads.end())
+            {
+                SDL_GameControllerClose(pad->second);
+                m_pads.erase(pad);
+            }
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            m_controls.ControllerButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            m_controls.ControllerAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void CRunLoop::ApplyScriptEvent(const TScriptEvent& event)
+    {
+        const std::uint64_t id = SCRIPT_FINGER | static_cast<std::uint32_t>(event.nSlot);
+        switch (event.eType)
+        {
+        case TScriptEvent::EVENT_DOWN:
+        {
+            CGPoint p = ViewPointFromUISpace(event.fX, event.fY);
+            m_fingers[id] = p;
+            m_view.touchesBegan({UITouch{id, p, p}});
+            break;
+        }
+        case TScriptEvent::EVENT_MOVE:
+        {
+            CGPoint p = ViewPointFromUISpace(event.fX, event.fY);
+            CGPoint previous = m_fingers.count(id) != 0 ? m_fingers[id] : p;
+            m_view.touchesMoved({UITouch{id, p, previous}});
+            m_fingers[id] = p;
+            break;
+        }
+        case TScriptEvent::EVENT_UP:
+        case TScriptEvent::EVENT_CANCEL:
+        {
+            CGPoint p = m_fingers.count(id) != 0 ? m_fingers[id] : CGPoint{0.0f, 0.0f};
+            UITouch touch{id, p, p};
+            if (event.eType == TScriptEvent::EVENT_UP)
+                m_view.touchesEnded({touch});
+            else
+                m_view.touchesCancelled({touch});
+            m_fingers.erase(id);
+            break;
+        }
+        case TScriptEvent::EVENT_TILT:
+            m_controls.SetScriptTilt(event.fAccel[0], event.fAccel[1], event.fAccel[2]);
+            break;
+        case TScriptEvent::EVENT_KEY:
+            HandleKey(event.nKey, 0, event.bFlag, false);
+            break;
+        case TScriptEvent::EVENT_FOCUS:
+            SetActive(event.bFlag);
+            break;
+        case TScriptEvent::EVENT_SCREENSHOT:
+            m_pendingShots.push_back(event.file);
+            break;
+        case TScriptEvent::EVENT_QUIT:
+            m_bQuit = true;
+            break;
+        }
+    }
+
+    // Events between frames: the script's for this frame, then the
+    // accelerometer samples that are due. False when the script quits.
+    bool CRunLoop::PrepareFrame()
+    {
+        for (const TScriptEvent& event : m_script.TakeFrame(m_nFrame))
+        {
+            ApplyScriptEvent(event);
+            if (m_bQuit)
+                return false;
+        }
+        m_controls.Tick();
+        return true;
+    }
+
+    void CRunLoop::DidDrawFrame()
+    {
+        if (m_pTrace != nullptr)
+            m_pTrace->WriteFrame(m_nFrame, flitwingApp.GetFrameTime());
+        for (const std::string& path : m_pendingShots)
+            WriteScreenshot(path);
+        m_pendingShots.clear();
+        ++m_nFrame;
+        if (m_options.nFrames > 0 && m_nFrame >= m_options.nFrames)
+            m_bQuit = true;
+    }
+
+    int CRunLoop::Run(SDL_Window* window)
+    {
+        m_pWindow = window;
+        m_delegate.setWindow(window);
+        m_delegate.setGlView(&m_view);
+        if (!m_view.initWithWindow(window))
+            return 1;
+        m_view.SetFrameObserver(this);
+        const bool freeRunning = m_options.bHeadless && m_options.fFixedDt > 0.0;
+
+        if (PrepareFrame())
+            m_view.layoutSubviews();
+        if (!m_bQuit)
+            m_delegate.applicationDidFinishLaunching();
+
+        while (!m_bQuit)
+        {
+            SDL_Event event;
+            while (!m_bQuit && SDL_PollEvent(&event))
+                HandleEvent(event);
+            if (m_bQuit)
+                break;
+            CFramePacer* timer = m_view.animationTimer();
+            if (!freeRunning && timer != nullptr && !timer->TakeTick(CFramePacer::Clock::now()))
+            {
+                std::this_thread::sleep_until(timer->NextTick());
+                continue;
+            }
+            if (PrepareFrame())
+                m_view.drawView();
+        }
+
+        if (!m_options.screenshotFile.empty())
+            WriteScreenshot(m_options.screenshotFile);
+        m_delegate.applicationWillTerminate();
+        for (auto& pad : m_pads)
+            SDL_GameControllerClose(pad.second);
+        m_pads.clear();
+        return m_bWriteFailed ? 1 : 0;
+    }
+}
+
+int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace)
+{
+    if (options.bHeadless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touches and the mouse are told apart; neither is turned into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The screen saver follows the game's idle-timer request only.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        std::fprintf(stderr, "flitwing: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    // Without gamepad support the game still runs on keys and the mouse.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+    EAGLView::layerClass();
+    const int scale = options.nScale > 0 ? options.nScale : (options.bHeadless ? 1 : DefaultScale());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.bHeadless)
+        flags |= SDL_WINDOW_HIDDEN;
+    else if (options.bFullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Flitwing", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          PICTURE_WIDTH * scale, PICTURE_HEIGHT * scale, flags);
+    if (window == nullptr)
+    {
+        std::fprintf(stderr, "flitwing: cannot open a window with OpenGL ES 1.1: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2);
+
+    int status = 0;
+    {
+        std::unique_ptr<CRunLoop> loop(new CRunLoop(options, std::move(script), trace));
+        status = loop->Run(window);
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
