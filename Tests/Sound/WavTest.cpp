@@ -81,6 +81,10 @@ std::vector<WavCase> WellFormedCases()
          WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(4))
              .Chunk("data", std::string(4000, '\x55')).Build(),
          0, AL_FORMAT_MONO8, 4, Samples(4)},
+        {"fmt_after_the_data_does_not_relabel_it",
+         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(6))
+             .Chunk("fmt ", FormatFields(1, 2, 8000, 16)).Build(),
+         0, AL_FORMAT_MONO8, 6, Samples(6)},
         {"riff_size_past_the_end_walks_to_the_end",
          WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(6)).Build(0xffffffffu),
          0, AL_FORMAT_MONO8, 6, Samples(6)},
@@ -117,6 +121,9 @@ std::vector<WavCase> MalformedCases()
          1, 0, 0, ""},
         {"zero_channels",
          WavBuilder().Chunk("fmt ", FormatFields(1, 0, 8000, 8000, 1, 8)).Chunk("data", Samples(8)).Build(),
+         1, 0, 0, ""},
+        {"sample_rate_beyond_the_field",
+         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 0x80000000u, 0x80000000u, 1, 8)).Chunk("data", Samples(8)).Build(),
          1, 0, 0, ""},
         {"shorter_than_the_riff_header", std::string("RIFF\x10\0\0", 7), 1, 0, 0, ""},
         {"empty_file", std::string(), 1, 0, 0, ""},

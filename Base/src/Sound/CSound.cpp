@@ -33,6 +33,12 @@ std::uint32_t ReadLE32(const unsigned char* p)
     return ReadLE16(p) | (ReadLE16(p + 2) << 16);
 }
 
+// RIFF chunks are padded to an even size.
+std::int64_t RoundUpEven(std::int64_t size)
+{
+    return (size + 1) & ~std::int64_t(1);
+}
+
 bool ReadExact(void* buffer, unsigned long size, file::TFileHandle* h)
 {
     return file::FileRead(buffer, size, h) == static_cast<int>(size);
@@ -40,8 +46,8 @@ bool ReadExact(void* buffer, unsigned long size, file::TFileHandle* h)
 
 // The "fmt " chunk: records a PCM format in one or two channels; any other
 // format tag records nothing. Gives 1 for a chunk too short for its fields,
-// a block alignment of 0 (no whole sample frame could be read) or a channel
-// count OpenAL has no format for.
+// a block alignment of 0 (no whole sample frame could be read), a channel
+// count OpenAL has no format for, or rates that do not fit the fields.
 int ReadFormatChunk(CSound& sound, std::uint32_t chunkSize, std::uint32_t* blockAlign,
                     file::TFileHandle* h)
 {
@@ -60,7 +66,7 @@ int ReadFormatChunk(CSound& sound, std::uint32_t chunkSize, std::uint32_t* block
     {
         return 0;
     }
-    if (channels < 1 || channels > 2 || align == 0)
+    if (channels < 1 || channels > 2 || align == 0 || sampleRate > INT32_MAX || byteRate > INT32_MAX)
     {
         return 1;
     }
@@ -74,9 +80,9 @@ int ReadFormatChunk(CSound& sound, std::uint32_t chunkSize, std::uint32_t* block
         sound.m_nFormat = eightBit ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16;
     }
     sound.m_nBitsPerSample = static_cast<int>(bits);
-    sound.m_nFrequency = static_cast<int>(sampleRate & 0x7fffffffu);
+    sound.m_nFrequency = static_cast<int>(sampleRate);
     sound.m_nChannels = static_cast<int>(channels);
-    sound.m_nBytesPerSecond = static_cast<int>(byteRate & 0x7fffffffu);
+    sound.m_nBytesPerSecond = static_cast<int>(byteRate);
     *blockAlign = align;
     return 0;
 }
@@ -116,7 +122,7 @@ int ReadRiff(CSound& sound, file::TFileHandle* h)
     }
     const std::int64_t fileSize = file::FileSize(h);
     const std::int64_t bodySize = ReadLE32(header + 4);
-    std::int64_t remaining = ((bodySize + 1) & ~std::int64_t(1)) - 4;
+    std::int64_t remaining = RoundUpEven(bodySize) - 4;
     std::int64_t position = RIFF_HEADER_SIZE;
     std::uint32_t blockAlign = 0; // non-zero once a PCM format is recorded
     bool haveData = false;
@@ -134,7 +140,8 @@ int ReadRiff(CSound& sound, file::TFileHandle* h)
             return 1;
         }
         int result = 0;
-        if (std::memcmp(chunk, "fmt ", 4) == 0)
+        // Once the samples are read, a later "fmt " chunk cannot relabel them.
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveData)
         {
             result = ReadFormatChunk(sound, chunkSize, &blockAlign, h);
         }
@@ -148,7 +155,7 @@ int ReadRiff(CSound& sound, file::TFileHandle* h)
         {
             return result;
         }
-        const std::int64_t span = std::int64_t(CHUNK_HEADER_SIZE) + ((std::int64_t(chunkSize) + 1) & ~std::int64_t(1));
+        const std::int64_t span = std::int64_t(CHUNK_HEADER_SIZE) + RoundUpEven(chunkSize);
         position += span;
         remaining -= span;
         if (remaining > 0 && file::FileSeek(static_cast<long>(position), file::FILE_SEEK_SET, h) != 0)
