@@ -1,5 +1,8 @@
 #include "Loaders/GameCollisions.h"
 
+#include "Legacy/CQFMCollision.h"
+#include "Loaders/RegistryList.h"
+
 namespace GameCollisions
 {
     const char* const CollisionFiles[COLLISION_COUNT] = {
@@ -14,14 +17,17 @@ namespace GameCollisions
 
     void LoadGameCollisions()
     {
-        CollisionList.assign(COLLISION_COUNT, nullptr);
+        CollisionList.clear();
+        for (const char* path : CollisionFiles)
+        {
+            // An unreadable file leaves an empty mesh: nothing collides with it.
+            CQFMCollision* mesh = new CQFMCollision();
+            mesh->Load(path);
+            CollisionList.push_back(mesh);
+        }
     }
 
     CQFMCollision* GetGameCollision(ECollisions collision) { return CollisionList[collision]; }
 
-    void DeleteGameCollisions()
-    {
-        for (CQFMCollision*& mesh : CollisionList)
-            mesh = nullptr;
-    }
+    void DeleteGameCollisions() { Registry::DeleteOwned(CollisionList); }
 }

@@ -1,19 +1,41 @@
 #include "Loaders/GameFonts.h"
 
+#include <GLES/gl.h>
+
+#include "Loaders/RegistryList.h"
+#include "Render/CFreetypeFont.h"
+
 namespace GameFonts
 {
+    const TFontFile FontFiles[FONT_COUNT] = {
+        {"fonts/QuillfenSans.ttf", true, 20, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
+        {"fonts/QuillfenSans.ttf", true, 24, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
+        {"fonts/QuillfenSans.ttf", false, 13, math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f)},
+        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
+        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(0.92f, 0.63f, 0.08f, 1.0f)},
+        {"fonts/QuillfenSans.ttf", true, 72, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
+    };
+
     std::vector<renderer::CFreetypeFont*> FontList;
 
     void LoadGameFonts()
     {
-        FontList.assign(FONT_COUNT, nullptr);
+        FontList.clear();
+        for (const TFontFile& row : FontFiles)
+        {
+            // A font whose rendering fails stays in its slot as Load left it.
+            renderer::CFreetypeFont* font = new renderer::CFreetypeFont();
+            font->Initialise();
+            const float size = static_cast<float>(row.nSize);
+            font->Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour, row.colour);
+            FontList.push_back(font);
+        }
     }
 
     renderer::CFreetypeFont* GetGameFont(EFonts font) { return FontList[font]; }
 
     void DeleteGameFonts()
     {
-        for (renderer::CFreetypeFont*& font : FontList)
-            font = nullptr;
+        Registry::DeleteOwned(FontList, [](renderer::CFreetypeFont& font) { font.Release(); });
     }
 }

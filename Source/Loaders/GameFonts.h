@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "Math/CVector.h"
+
 namespace renderer
 {
     class CFreetypeFont;
@@ -21,6 +23,16 @@ namespace GameFonts
         FONT_WHITE_72,
         FONT_COUNT
     };
+
+    struct TFontFile
+    {
+        const char* szFile;
+        bool bShadow;
+        int nSize;
+        math::CVector4D colour;
+    };
+
+    extern const TFontFile FontFiles[FONT_COUNT];
 
     // Owned fonts in table order; null marks an empty slot.
     extern std::vector<renderer::CFreetypeFont*> FontList;

@@ -1,5 +1,8 @@
 #include "Loaders/GameLayouts.h"
 
+#include "Loaders/CQFMLayout.h"
+#include "Loaders/RegistryList.h"
+
 namespace GameLayouts
 {
     const char* const LayoutFiles[LAYOUT_COUNT] = {
@@ -34,14 +37,17 @@ namespace GameLayouts
 
     void LoadGameLayouts()
     {
-        LayoutList.assign(LAYOUT_COUNT, nullptr);
+        LayoutList.clear();
+        for (const char* path : LayoutFiles)
+        {
+            // An unreadable file leaves an empty layout: no items, start at the origin.
+            CQFMLayout* layout = new CQFMLayout();
+            layout->Load(path);
+            LayoutList.push_back(layout);
+        }
     }
 
     CQFMLayout* GetGameLayout(ELayouts layout) { return LayoutList[layout]; }
 
-    void DeleteGameLayouts()
-    {
-        for (CQFMLayout*& layout : LayoutList)
-            layout = nullptr;
-    }
+    void DeleteGameLayouts() { Registry::DeleteOwned(LayoutList); }
 }

@@ -1,5 +1,8 @@
 #include "Loaders/GameModels.h"
 
+#include "Legacy/CModelQFM.h"
+#include "Loaders/RegistryList.h"
+
 namespace GameModels
 {
     const char* const ModelFiles[MODEL_COUNT] = {
@@ -27,14 +30,19 @@ namespace GameModels
 
     void LoadGameModels()
     {
-        ModelList.assign(MODEL_COUNT, nullptr);
+        ModelList.clear();
+        for (const char* path : ModelFiles)
+        {
+            // A model that fails to load stays in its slot as an empty model,
+            // which draws nothing.
+            mdl::CModelQFM* model = new mdl::CModelQFM();
+            model->Load(path);
+            model->SetupAndFree();
+            ModelList.push_back(model);
+        }
     }
 
     mdl::CModelQFM* GetGameModel(EModels model) { return ModelList[model]; }
 
-    void DeleteGameModels()
-    {
-        for (mdl::CModelQFM*& model : ModelList)
-            model = nullptr;
-    }
+    void DeleteGameModels() { Registry::DeleteOwned(ModelList); }
 }

@@ -1,5 +1,9 @@
 #include "Loaders/GameSounds.h"
 
+#include <AL/al.h>
+
+#include "Sound/CSound.h"
+
 namespace GameSounds
 {
     const char* const SoundFiles[SOUND_COUNT] = {
@@ -22,9 +26,41 @@ namespace GameSounds
 
     std::vector<unsigned int> SoundList;
 
+    namespace
+    {
+        const unsigned int NO_BUFFER = ~0u;
+
+        // Decodes one file into a new OpenAL buffer; -1 when it cannot be
+        // decoded or no buffer can be made (no audio device).
+        unsigned int LoadBuffer(const char* path)
+        {
+            snd::CSound sound;
+            if (sound.Load(path) != 0)
+                return NO_BUFFER;
+            alGetError();
+            ALuint buffer = 0;
+            alGenBuffers(1, &buffer);
+            if (alGetError() != AL_NO_ERROR)
+            {
+                sound.Free();
+                return NO_BUFFER;
+            }
+            alBufferData(buffer, sound.m_nFormat, sound.m_pData, sound.m_nDataSize, sound.m_nFrequency);
+            sound.Free();
+            if (alGetError() != AL_NO_ERROR)
+            {
+                alDeleteBuffers(1, &buffer);
+                return NO_BUFFER;
+            }
+            return buffer;
+        }
+    }
+
     void LoadGameSounds()
     {
-        SoundList.assign(SOUND_COUNT, ~0u);
+        SoundList.clear();
+        for (const char* path : SoundFiles)
+            SoundList.push_back(LoadBuffer(path));
     }
 
     unsigned int GetGameSound(ESounds sound) { return SoundList[sound]; }
@@ -32,6 +68,12 @@ namespace GameSounds
     void DeleteGameSounds()
     {
         for (unsigned int& buffer : SoundList)
-            buffer = ~0u;
+        {
+            if (buffer == NO_BUFFER)
+                continue;
+            ALuint name = buffer;
+            alDeleteBuffers(1, &name);
+            buffer = NO_BUFFER;
+        }
     }
 }
