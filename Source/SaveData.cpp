@@ -186,7 +186,8 @@ int BuildSaveFilePaths(const char* documentsPath)
 {
     gSaveData.szRecordsPath[0] = '\0';
     gSaveData.szOptionsPath[0] = '\0';
-    if (documentsPath == nullptr || documentsPath[0] == '\0')
+    // Neither nothing nor the root: the save files never land in "/".
+    if (documentsPath == nullptr || documentsPath[std::strspn(documentsPath, "/")] == '\0')
     {
         return 1;
     }

@@ -79,7 +79,7 @@ void ResetSavedOptions();
 void SetDefaultRecordTables();
 
 // Builds both save paths from the documents directory. 0 done; 1 when the
-// directory is empty or the paths would not fit, and both paths are then
+// directory is empty, the root, or the paths would not fit, and both are then
 // left empty, so loading finds nothing and saving fails cleanly.
 int BuildSaveFilePaths(const char* documentsPath);
 

@@ -459,6 +459,9 @@ TEST_F(SaveData, TooLongOrEmptyDocumentsPathFailsCleanly)
     EXPECT_FALSE(Exists(longPath.substr(0, 200)));
     EXPECT_FALSE(Exists(nearLimit));
     EXPECT_EQ(1, BuildSaveFilePaths(nullptr));
+    EXPECT_EQ(1, BuildSaveFilePaths("/"));
+    EXPECT_EQ(1, BuildSaveFilePaths("//"));
+    EXPECT_STREQ("", gSaveData.szRecordsPath);
 
     // The longest that still fits, with room for the temporary's suffix.
     // (Split into directories: one name may not pass 255 characters.)
