@@ -26,6 +26,15 @@ namespace renderer
             png_bytep* pRows = nullptr;
         };
 
+        // The loader logs nothing: errors go straight to the error return,
+        // warnings are dropped.
+        void OnPngError(png_structp png, png_const_charp)
+        {
+            png_longjmp(png, 1);
+        }
+
+        void OnPngWarning(png_structp, png_const_charp) {}
+
         int BytesPerPixelOf(int colourType)
         {
             switch (colourType)
@@ -82,7 +91,7 @@ namespace renderer
         const std::int64_t remaining = RemainingBytes(handle);
 
         TPngRead read;
-        read.pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        read.pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
         if (read.pPng == nullptr)
             return 1;
         read.pInfo = png_create_info_struct(read.pPng);

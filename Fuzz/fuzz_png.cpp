@@ -1,0 +1,7 @@
+// Feeds arbitrary bytes to the PNG decoder as an open file.
+#include "fuzz_texture_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return FuzzTextureDecoder(data, size, renderer::TEXTURE_FORMAT_PNG);
+}
