@@ -11,6 +11,8 @@
 namespace
 {
 
+using filetest::TempDir;
+
 using file::TFileHandle;
 
 class FileIO : public ::testing::Test

@@ -14,6 +14,8 @@
 namespace
 {
 
+using filetest::TempDir;
+
 bool IsDirectory(const std::string& path)
 {
     struct stat info;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace filetest
+{
+
 // A fresh directory under /tmp for one test, removed with all it holds.
 class TempDir
 {
@@ -65,5 +68,7 @@ public:
 private:
     std::string m_path;
 };
+
+} // namespace filetest
 
 #endif

@@ -18,6 +18,8 @@
 namespace
 {
 
+using filetest::TempDir;
+
 using Bytes = std::vector<unsigned char>;
 
 const int kRecordCount = 135;
