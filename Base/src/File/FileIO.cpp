@@ -91,46 +91,27 @@ int OpenStdio(const char* path, EFileType kind, TFileHandle* h)
     return 1;
 }
 
-int OpenInStream(const char* path, TFileHandle* h)
+// Opens an input or output file stream; the size is the distance from the
+// position after opening to the end, and the stream is put back at the start.
+template <class Stream>
+int OpenStream(const char* path, std::ios_base::openmode mode, Stream* stream, TFileHandle* h)
 {
     if (IsDirectory(path))
     {
         return 0;
     }
-    h->inStream.clear();
-    h->inStream.open(path, std::ios_base::in | std::ios_base::binary);
-    if (!h->inStream.is_open() || !h->inStream.good())
+    stream->clear();
+    stream->open(path, mode | std::ios_base::binary);
+    if (!stream->is_open() || !stream->good())
     {
-        h->inStream.close();
-        h->inStream.clear();
+        stream->close();
+        stream->clear();
         return 0;
     }
-    const std::streamoff before = h->inStream.tellg();
-    h->inStream.seekg(0, std::ios_base::end);
-    const std::streamoff after = h->inStream.tellg();
-    h->inStream.seekg(0, std::ios_base::beg);
-    h->nSize = ClampSize(static_cast<long long>(after - before));
-    return 1;
-}
-
-int OpenOutStream(const char* path, TFileHandle* h)
-{
-    if (IsDirectory(path))
-    {
-        return 0;
-    }
-    h->outStream.clear();
-    h->outStream.open(path, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
-    if (!h->outStream.is_open() || !h->outStream.good())
-    {
-        h->outStream.close();
-        h->outStream.clear();
-        return 0;
-    }
-    const std::streamoff before = h->outStream.tellp();
-    h->outStream.seekp(0, std::ios_base::end);
-    const std::streamoff after = h->outStream.tellp();
-    h->outStream.seekp(0, std::ios_base::beg);
+    std::filebuf* buffer = stream->rdbuf();
+    const std::streamoff before = buffer->pubseekoff(0, std::ios_base::cur);
+    const std::streamoff after = buffer->pubseekoff(0, std::ios_base::end);
+    buffer->pubseekoff(0, std::ios_base::beg);
     h->nSize = ClampSize(static_cast<long long>(after - before));
     return 1;
 }
@@ -286,11 +267,11 @@ int FileOpen(const char* path, EFileType kind, TFileHandle* h)
     }
     else if (kind == FILE_STREAM_READ)
     {
-        opened = OpenInStream(path, h);
+        opened = OpenStream(path, std::ios_base::in, &h->inStream, h);
     }
     else if (kind == FILE_STREAM_WRITE)
     {
-        opened = OpenOutStream(path, h);
+        opened = OpenStream(path, std::ios_base::out | std::ios_base::trunc, &h->outStream, h);
     }
     if (!opened)
     {
