@@ -58,7 +58,8 @@ namespace imagefixtures
             throw std::runtime_error("writing a test PNG failed");
         }
         png_set_write_fn(png, &out, AppendToBytes, NoFlush);
-        png_set_IHDR(png, info, image.nWidth, image.nHeight, image.nBitDepth, image.nColourType, PNG_INTERLACE_NONE,
+        png_set_IHDR(png, info, image.nWidth, image.nHeight, image.nBitDepth, image.nColourType,
+                     image.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         std::vector<png_color> palette;
         for (std::size_t i = 0; i + 2 < image.palette.size(); i += 3)
@@ -83,8 +84,10 @@ namespace imagefixtures
         }
         png_write_info(png, info);
         const std::size_t rowBytes = image.rows.size() / static_cast<std::size_t>(image.nHeight);
+        std::vector<png_bytep> rows;
         for (int y = 0; y < image.nHeight; ++y)
-            png_write_row(png, const_cast<png_bytep>(image.rows.data() + y * rowBytes));
+            rows.push_back(const_cast<png_bytep>(image.rows.data() + y * rowBytes));
+        png_write_image(png, rows.data());
         png_write_end(png, info);
         png_destroy_write_struct(&png, &info);
         return out;

@@ -35,6 +35,7 @@ namespace imagefixtures
         Bytes rows;
         Bytes palette; // R G B triples
         Bytes transparency; // tRNS: palette alphas, or one grey / RGB 16-bit value
+        bool bInterlaced = false;
     };
 
     // A PNG file written by libpng.

@@ -311,6 +311,12 @@ const TPngCase pngCases[] = {
      {40, 50, 60, 10, 20, 30}},
     {"PaletteWithTransparencyIsRgba", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {10, 20, 30, 40, 50, 60}, {0}}, 4,
      GL_RGBA, {10, 20, 30, 0, 40, 50, 60, 255}},
+    {"InterlacedRgb",
+     {3, 3, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                    24, 25, 26, 27}, {}, {}, true},
+     3,
+     GL_RGB,
+     {19, 20, 21, 22, 23, 24, 25, 26, 27, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
     {"GreyWithTransparencyIsGreyAlpha", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {5, 6}, {}, {5}}, 2, GL_LUMINANCE_ALPHA,
      {5, 0, 6, 255}},
 };

@@ -66,6 +66,8 @@ namespace renderer
                 png_set_strip_16(png);
             else if (depth < 8)
                 png_set_packing(png);
+            // Interlaced images come out whole from png_read_image.
+            png_set_interlace_handling(png);
         }
 
         // Whether the image's compressed data could fit in what is left.
