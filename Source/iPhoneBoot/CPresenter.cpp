@@ -113,8 +113,12 @@ void CPresenter::Present(GLuint texture)
     int height = 0;
     SDL_GL_GetDrawableSize(m_pWindow, &width, &height);
     TLetterbox box = ComputeLetterbox(width, height);
-    glViewport(0, 0, std::max(width, 1), std::max(height, 1));
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Only bars need clearing; the picture covers the rest.
+    if (box.nWidth != width || box.nHeight != height)
+    {
+        glViewport(0, 0, std::max(width, 1), std::max(height, 1));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glViewport(box.nX, std::max(height, 1) - box.nY - box.nHeight, box.nWidth, box.nHeight);
 
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -106,6 +106,10 @@ int main(int argc, char** argv)
     launch.nSeed = options.nSeed;
     launch.fFixedFrameTime = options.fFixedDt;
 
+    // Mesa's software rasteriser starts a thread per core by default; for a
+    // 320x480 picture the hand-offs cost more than they gain.
+    setenv("LP_NUM_THREADS", "2", 0);
+
     CTrace trace;
     if (!options.traceFile.empty() && !trace.Open(options.traceFile, &error))
         return Fail(error);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Core/iphone/CIPhonePaths.h"
+
+namespace
+{
+    using core::iphone::ResolveBundlePath;
+    using core::iphone::ResolveDocumentsPath;
+
+    std::string MakeTempDir()
+    {
+        char pattern[] = "/tmp/flitwing-paths-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        return dir != nullptr ? dir : "";
+    }
+
+    TEST(PathsTest, DocumentsDirectoryChoices)
+    {
+        struct Case
+        {
+            const char* szRequested;
+            const char* szXdg;   // null: unset
+            const char* szHome;
+            bool bOk;
+            const char* szExpected;
+        };
+        const Case cases[] = {
+            {"/srv/save", "/x", "/home/u", true, "/srv/save"},
+            {"/srv/save/", nullptr, nullptr, true, "/srv/save"},
+            {"", "/data", "/home/u", true, "/data/flitwing"},
+            {"", "", "/home/u", true, "/home/u/.local/share/flitwing"},
+            {"", nullptr, "/home/u", true, "/home/u/.local/share/flitwing"},
+            {"", "relative/dir", "/home/u", true, "/home/u/.local/share/flitwing"},
+            {"", nullptr, nullptr, false, ""},
+            {"", "", "", false, ""},
+            {"/", nullptr, "/home/u", false, ""},
+            {"//", nullptr, "/home/u", false, ""},
+        };
+        for (const Case& c : cases)
+        {
+            std::string path = "unchanged";
+            std::string error;
+            bool ok = ResolveDocumentsPath(c.szRequested, c.szXdg, c.szHome, &path, &error);
+            EXPECT_EQ(ok, c.bOk) << c.szRequested << " / " << (c.szXdg ? c.szXdg : "unset");
+            if (ok)
+                EXPECT_EQ(path, c.szExpected);
+            else
+            {
+                EXPECT_EQ(path, "unchanged");
+                EXPECT_FALSE(error.empty());
+            }
+        }
+    }
+
+    TEST(PathsTest, DocumentsPathMustLeaveRoomForTheSaveFileNames)
+    {
+        std::string error;
+        std::string path;
+        std::string fits = "/" + std::string(core::iphone::MAX_DOCUMENTS_PATH_LENGTH - 1, 'd');
+        EXPECT_TRUE(ResolveDocumentsPath(fits, nullptr, nullptr, &path, &error));
+        EXPECT_LE(path.size() + std::string("/FWOptions.sav").size(), 511u);
+        std::string tooLong = fits + "d";
+        EXPECT_FALSE(ResolveDocumentsPath(tooLong, nullptr, nullptr, &path, &error));
+        EXPECT_NE(error.find("longer"), std::string::npos);
+    }
+
+    TEST(PathsTest, BundleIsTheGivenDirectoryOrAFallback)
+    {
+        std::string root = MakeTempDir();
+        ASSERT_FALSE(root.empty());
+        std::string bin = root + "/bin";
+        std::string installed = root + "/share/flitwing";
+        std::string build = root + "/build-bundle";
+        ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(build.c_str(), 0755), 0);
+
+        std::string path;
+        std::string error;
+        // Nothing installed: the build tree's bundle.
+        EXPECT_TRUE(ResolveBundlePath("", bin, build, &path, &error));
+        EXPECT_EQ(path, build);
+        // Installed beside the program: preferred.
+        ASSERT_EQ(mkdir((root + "/share").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(installed.c_str(), 0755), 0);
+        EXPECT_TRUE(ResolveBundlePath("", bin, build, &path, &error));
+        EXPECT_EQ(path, bin + "/../share/flitwing");
+        // A given directory that does not exist is an error, with no fallback.
+        EXPECT_FALSE(ResolveBundlePath(root + "/missing", bin, build, &path, &error));
+        EXPECT_NE(error.find("does not exist"), std::string::npos);
+        // None at all.
+        EXPECT_FALSE(ResolveBundlePath("", root + "/nowhere", root + "/nothing", &path, &error));
+        EXPECT_NE(error.find("--bundle"), std::string::npos);
+
+        rmdir(installed.c_str());
+        rmdir((root + "/share").c_str());
+        rmdir(build.c_str());
+        rmdir(bin.c_str());
+        rmdir(root.c_str());
+    }
+
+    TEST(PathsTest, RelativePathsBecomeAbsolute)
+    {
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+        EXPECT_EQ(core::iphone::MakeAbsolute("/abs/x"), "/abs/x");
+        EXPECT_EQ(core::iphone::MakeAbsolute("rel/x"), std::string(cwd) + "/rel/x");
+        EXPECT_EQ(core::iphone::MakeAbsolute("./rel"), std::string(cwd) + "/rel");
+        EXPECT_EQ(core::iphone::MakeAbsolute(""), "");
+    }
+}
