@@ -163,6 +163,14 @@ constexpr AtlasRegion kRigModule{640, 640, 128, 128};
 // Flare tip flame: orange-yellow glow. Whole region.
 constexpr AtlasRegion kRigFlare{768, 640, 64, 128};
 
+// Every painted region except the particles and the shadow (for checks).
+inline constexpr AtlasRegion kPaintRegions[] = {
+    kPlanePaint, kPlaneWood, kPlaneMetal, kPlaneDark, kPlaneGlass, kPlaneRoundel, kPilotLeather, kPlaneFloat,
+    kPropBlur, kPropBlade, kBalloonSkin, kBalloonString, kCoinFace, kCoinEdge, kDogTag, kChain, kRingLarge,
+    kRingSmall, kRingStar, kFlatWhite, kFlatRed, kFlatYellow, kFlatBlack, kFlatGreen, kFlatBlue, kFlatOrange,
+    kFlatGrey, kBeam, kLogoPaint, kWindowsNight, kWindowsDay, kHangarDoor, kHazardStripes, kRedLight, kLampGlow,
+    kTreeCanopy, kWindsock, kRigDeck, kRigRust, kRigYellow, kHelipad, kRigLattice, kRigModule, kRigFlare};
+
 }  // namespace objects
 
 // texture/tex-levels-1.ipng: ground and building surfaces, all opaque
@@ -249,6 +257,14 @@ constexpr AtlasRegion kBridgeDeck{640, 384, 128, 128};
 constexpr AtlasRegion kPlanks{768, 384, 128, 128};
 // Roof tiles, terracotta.
 constexpr AtlasRegion kRoofTiles{896, 384, 128, 128};
+
+// Every region (for checks).
+inline constexpr AtlasRegion kRegions[] = {
+    kGrass, kGrassDark, kFieldBrown, kFieldYellow, kFieldGreen, kConcrete, kAsphalt, kRunway,
+    kRunwayThreshold, kTaxiway, kRoad, kPavement, kFacadeOffice, kFacadeBrick, kFacadeGlass, kFacadeStone,
+    kRoof, kCorrugated, kCorrugatedDark, kBridgePaint, kWhiteRender, kLighthouseBands, kTowerGlass, kPark,
+    kSea, kSeaNight, kCloudSea, kSand, kRock, kCliff, kIslandEarth, kIslandGrass,
+    kDirt, kGrassNight, kRockNight, kTrees, kBay, kBridgeDeck, kPlanks, kRoofTiles};
 
 }  // namespace levels
 

@@ -304,6 +304,12 @@ bool BuildLevelsAtlas(const std::string& path)
     Ground(canvas);
     Buildings(canvas);
     Nature(canvas);
+    // cairo writes a wholly opaque surface as RGB; one barely translucent
+    // texel in the free corner keeps the file RGBA like the other atlases
+    // (254 still passes the levels' alpha test).
+    canvas.Flush();
+    canvas.SetPixel(canvas.Size() - 1, canvas.Size() - 1, Colour{0.45, 0.55, 0.35, 254.0 / 255.0});
+    canvas.MarkDirty();
     return canvas.WritePng(path);
 }
 

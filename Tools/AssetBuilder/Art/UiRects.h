@@ -3,9 +3,9 @@
 // Every picture the screens cut from the UI atlas texture/2d-resource-1.ipng,
 // as (x, y-from-bottom, w, h) in pixels of the 1024 x 1024 atlas. One table
 // feeds both the painter and the checks. Header-only so the tests can read
-// the same table.
+// the same table (hence the include relative to this folder).
 
-#include "Art/AtlasLayout.h"
+#include "AtlasLayout.h"
 
 #include <cstddef>
 

@@ -166,14 +166,14 @@ void Arrow(Canvas& c, UiId id, Direction dir, bool lit, const char* label)
             DrawChevron(cr, w / 2, h / 2, 16, 30, dir, lit);
             return;
         }
-        // Chevron at the top, the word running down the strip below it.
-        DrawChevron(cr, w / 2, 14, 14, 22, dir, lit);
+        // A small chevron at the top, the word running down the strip below.
+        DrawChevron(cr, w / 2, 10, 12, 16, dir, lit);
         cairo_save(cr);
-        cairo_translate(cr, w / 2, 28 + (h - 28) / 2);
+        cairo_translate(cr, w / 2, 20 + (h - 20) / 2);
         cairo_rotate(cr, M_PI / 2);
         TextStyle style = LabelStyle(14);
         style.fill = lit ? Rgb(255, 236, 90) : kCream;
-        DrawTextCentred(cr, label, 0, 0, h - 32, style);
+        DrawTextCentred(cr, label, 0, 0, h - 22, style);
         cairo_restore(cr);
     });
 }
@@ -204,17 +204,19 @@ void OptionChoice(Canvas& c, UiId id, const char* text, bool selected)
         if (selected) {
             FillPathGradient(cr, 0, h, Colour{1.0, 0.86, 0.35}, Colour{0.92, 0.55, 0.1}, true);
             StrokePath(cr, Rgb(255, 255, 255), 1.5);
-            // A tick in front of the chosen value.
-            cairo_move_to(cr, 6, h / 2);
-            cairo_line_to(cr, 9, h / 2 + 4);
-            cairo_line_to(cr, 15, h / 2 - 5);
-            cairo_set_line_width(cr, 2.5);
-            SetColour(cr, Rgb(90, 40, 10));
-            cairo_stroke(cr);
+            // A tick in front of the chosen value where the button is wide
+            // enough to spare the room.
+            const bool tick = w > 100;
+            if (tick) {
+                cairo_move_to(cr, 6, h / 2);
+                cairo_line_to(cr, 9, h / 2 + 4);
+                cairo_line_to(cr, 15, h / 2 - 5);
+                StrokePath(cr, Rgb(90, 40, 10), 2.5);
+            }
             TextStyle style = LabelStyle(13);
             style.fill = Rgb(255, 255, 255);
             style.outline = Rgb(110, 45, 10);
-            DrawTextCentred(cr, text, w / 2 + 6, h / 2, w - 24, style);
+            DrawTextCentred(cr, text, w / 2 + (tick ? 6 : 0), h / 2, w - (tick ? 24 : 8), style);
         } else {
             SetColour(cr, Rgb(50, 60, 80, 0.75));
             cairo_fill_preserve(cr);
