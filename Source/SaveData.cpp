@@ -1,15 +1,11 @@
 #include "SaveData.h"
 
+#include "Camera/CGameCamera.h"
 #include "File/FileIO.h"
 #include "File/FileSystem.h"
 
 #include <cstdio>
 #include <cstring>
-
-#if __has_include("Camera/CGameCamera.h")
-#include "Camera/CGameCamera.h"
-#define FLITWING_HAS_GAME_CAMERA 1
-#endif
 
 TGameOptions gGameOptions;
 TGameInput gGameInput;
@@ -104,15 +100,6 @@ int* SavedOption(TGameOptions* options, int index)
 }
 
 const int SavedOptionLimit[SAVED_OPTION_COUNT] = {2, 2, 1, 1, 1};
-
-void ApplyCameraType(int cameraType)
-{
-#ifdef FLITWING_HAS_GAME_CAMERA
-    cam::gGameCamera.m_nCameraType = cameraType;
-#else
-    (void)cameraType;
-#endif
-}
 
 } // namespace
 
@@ -283,6 +270,6 @@ int LoadFlitwingOptions()
 
     gGameOptions = loaded;
     gGameInput.nControlType = gGameOptions.nControlType;
-    ApplyCameraType(gGameOptions.nCameraType);
+    cam::gGameCamera.m_nCameraType = gGameOptions.nCameraType;
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "Camera/CGameCamera.h"
 #include "FlitwingOptions.h"
 #include "SaveData.h"
 
@@ -371,8 +372,10 @@ TEST_F(SaveData, LoadedRecordsAreMadeSafeToUse)
     EXPECT_EQ(7, second.nScore);
 }
 
-TEST_F(SaveData, OptionsFileLoadsAndHandsOnControlType)
+TEST_F(SaveData, OptionsFileLoadsAndHandsOnControlAndCameraType)
 {
+    const int cameraBefore = cam::gGameCamera.m_nCameraType;
+    cam::gGameCamera.m_nCameraType = 0;
     WriteOptions(OptionsFile(0, 2, 0, 1, 1));
     ASSERT_EQ(0, LoadFlitwingOptions());
     EXPECT_EQ(0, gGameOptions.nDifficulty);
@@ -381,6 +384,14 @@ TEST_F(SaveData, OptionsFileLoadsAndHandsOnControlType)
     EXPECT_EQ(1, gGameOptions.nTiltResponse);
     EXPECT_EQ(1, gGameOptions.nCameraType);
     EXPECT_EQ(2, gGameInput.nControlType);
+    EXPECT_EQ(1, cam::gGameCamera.m_nCameraType);
+
+    // A rejected file hands nothing on.
+    WriteOptions(OptionsFile(0, 0, 0, 0, 5));
+    EXPECT_EQ(1, LoadFlitwingOptions());
+    EXPECT_EQ(1, cam::gGameCamera.m_nCameraType);
+    EXPECT_EQ(2, gGameInput.nControlType);
+    cam::gGameCamera.m_nCameraType = cameraBefore;
 }
 
 TEST_F(SaveData, ShortOptionsFileKeepsDefaultsForWhatItLacks)
