@@ -183,7 +183,7 @@ void MenuButton(Canvas& c, UiId id, const char* text, bool lit)
     Paint(c, id, [&](cairo_t* cr, double w, double h) {
         const Colour top = lit ? Rgb(255, 226, 110) : Rgb(255, 170, 40);
         const Colour bottom = lit ? Rgb(250, 170, 30) : Rgb(200, 90, 20);
-        RoundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+        RoundedRect(cr, 3, 1, w - 6, h - 2, h / 2 - 1);
         FillPathGradient(cr, 0, h, top, bottom, true);
         StrokePath(cr, Rgb(90, 40, 10), 2);
         // Gloss on the upper half.
