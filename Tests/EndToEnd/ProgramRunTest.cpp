@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+    // The program: as the environment names it, else beside the Tests
+    // folder this test binary was built in.
+    std::string Binary()
+    {
+        const char* path = std::getenv("FLITWING_BINARY");
+        if (path != nullptr && path[0] != '\0')
+            return path;
+        char self[4096];
+        ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+        if (length <= 0)
+            return "";
+        std::string dir(self, static_cast<std::size_t>(length));
+        dir = dir.substr(0, dir.rfind('/'));
+        return dir.substr(0, dir.rfind('/')) + "/flitwing";
+    }
+
+    // A scratch directory per test, removed with everything in it.
+    class ProgramRunTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (Binary().empty() || access(Binary().c_str(), X_OK) != 0)
+                GTEST_SKIP() << "the flitwing program is not built";
+            char pattern[] = "/tmp/flitwing-run-XXXXXX";
+            ASSERT_NE(mkdtemp(pattern), nullptr);
+            m_dir = pattern;
+        }
+
+        void TearDown() override
+        {
+            if (!m_dir.empty())
+                std::system(("rm -rf '" + m_dir + "'").c_str());
+        }
+
+        std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+
+        void WriteFile(const std::string& name, const std::string& text) const
+        {
+            std::ofstream(Path(name)) << text;
+        }
+
+        // Runs the program headless with the documents in the scratch
+        // directory; returns the exit code and keeps standard error.
+        int Run(const std::string& args)
+        {
+            std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
+                                  "' --headless --documents '" + Path("docs") + "' " + args + " 2>'" +
+                                  Path("stderr.txt") + "' >/dev/null";
+            int status = std::system(command.c_str());
+            std::ifstream err(Path("stderr.txt"));
+            std::stringstream text;
+            text << err.rdbuf();
+            m_stderr = text.str();
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+
+        std::vector<std::string> TraceLines(const std::string& name) const
+        {
+            std::vector<std::string> lines;
+            std::ifstream in(Path(name));
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+            return lines;
+        }
+
+        std::string m_dir;
+        std::string m_stderr;
+    };
+
+    struct TImage
+    {
+        png_uint_32 nWidth = 0;
+        png_uint_32 nHeight = 0;
+        std::vector<unsigned char> rgba;
+    };
+
+    bool ReadPng(const std::string& path, TImage* image)
+    {
+        png_image png;
+        std::memset(&png, 0, sizeof(png));
+        png.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&png, path.c_str()))
+            return false;
+        png.format = PNG_FORMAT_RGBA;
+        image->nWidth = png.width;
+        image->nHeight = png.height;
+        image->rgba.resize(PNG_IMAGE_SIZE(png));
+        bool ok = png_image_finish_read(&png, nullptr, image->rgba.data(), 0, nullptr) != 0;
+        png_image_free(&png);
+        return ok;
+    }
+
+    std::string Field(const std::string& line, const std::string& key)
+    {
+        std::string marker = "\"" + key + "\":";
+        std::size_t at = line.find(marker);
+        if (at == std::string::npos)
+            return "";
+        at += marker.size();
+        std::size_t end = line.find_first_of(",}", at);
+        return line.substr(at, end - at);
+    }
+
+    TEST_F(ProgramRunTest, HeadlessRunWritesTraceAndScreenshotOfTheClearColour)
+    {
+        ASSERT_EQ(Run("--frames 60 --fixed-dt 0.0166667 --seed 7 --screenshot '" + Path("s.png") + "' --trace '" +
+                      Path("t.jsonl") + "'"),
+                  0)
+            << m_stderr;
+        std::vector<std::string> lines = TraceLines("t.jsonl");
+        ASSERT_EQ(lines.size(), 60u);
+        EXPECT_EQ(Field(lines[0], "frame"), "0");
+        EXPECT_EQ(Field(lines[59], "frame"), "59");
+        EXPECT_EQ(Field(lines[10], "dt"), "0.0166666992");
+        EXPECT_EQ(Field(lines[10], "game_state"), "\"CGameStateMainMenu\"");
+        EXPECT_EQ(Field(lines[10], "ui_state"), "\"CUIStateMainMenu\"");
+        EXPECT_EQ(Field(lines[10], "bPaused"), "0");
+        EXPECT_EQ(Field(lines[10], "nPlacement"), "-1");
+
+        TImage image;
+        ASSERT_TRUE(ReadPng(Path("s.png"), &image));
+        EXPECT_EQ(image.nWidth, 480u);
+        EXPECT_EQ(image.nHeight, 320u);
+        // The main menu's stand-in draws nothing: every pixel is the clear colour.
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        {
+            ASSERT_EQ(image.rgba[i], 0) << i;
+            ASSERT_EQ(image.rgba[i + 1], 72) << i;
+            ASSERT_EQ(image.rgba[i + 2], 106) << i;
+        }
+        // Nothing is written to the documents directory at start-up.
+        struct stat st;
+        EXPECT_NE(stat(Path("docs").c_str(), &st), 0);
+    }
+
+    TEST_F(ProgramRunTest, FocusLostAndGainedHaltAndResumeTheGame)
+    {
+        WriteFile("focus.txt", "3 focus lost\n6 focus gained\n8 focus gained  # already active: nothing\n");
+        ASSERT_EQ(Run("--frames 10 --fixed-dt 0.02 --script '" + Path("focus.txt") + "' --trace '" +
+                      Path("t.jsonl") + "'"),
+                  0)
+            << m_stderr;
+        std::vector<std::string> lines = TraceLines("t.jsonl");
+        ASSERT_EQ(lines.size(), 10u);
+        const char* expected = "0001110000";
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(Field(lines[i], "bPaused"), std::string(1, expected[i])) << "frame " << i;
+    }
+
+    TEST_F(ProgramRunTest, ScriptQuitEndsTheRunAndScriptScreenshotsAreWritten)
+    {
+        WriteFile("quit.txt", "1 screenshot " + Path("one.png") + "\n4 quit\n");
+        ASSERT_EQ(Run("--fixed-dt 0.02 --script '" + Path("quit.txt") + "' --trace '" + Path("t.jsonl") + "'"), 0)
+            << m_stderr;
+        EXPECT_EQ(TraceLines("t.jsonl").size(), 4u);
+        TImage image;
+        EXPECT_TRUE(ReadPng(Path("one.png"), &image));
+    }
+
+    TEST_F(ProgramRunTest, BadInputStopsBeforeTheFirstFrameWithExitTwo)
+    {
+        WriteFile("bad.txt", "0 tap 10 10\n# ok so far\n5 tap 10\n");
+        struct Case
+        {
+            std::string args;
+            const char* szNamed;
+        };
+        const Case cases[] = {
+            {"--script '" + Path("bad.txt") + "'", "bad.txt:3:"},
+            {"--script '" + Path("missing.txt") + "'", "missing.txt"},
+            {"--wings 2", "--wings"},
+            {"--bundle '" + Path("nowhere") + "'", "nowhere"},
+            {"--frames 2 --trace '" + Path("no/such/dir/t.jsonl") + "'", "t.jsonl"},
+        };
+        for (const Case& c : cases)
+        {
+            EXPECT_EQ(Run(c.args), 2) << c.args;
+            EXPECT_NE(m_stderr.find(c.szNamed), std::string::npos) << m_stderr;
+        }
+        EXPECT_EQ(Run("--frames 2 --trace '" + Path("t.jsonl") + "' --script '" + Path("bad.txt") + "'"), 2);
+        struct stat st;
+        EXPECT_NE(stat(Path("t.jsonl").c_str(), &st), 0) << "no frame may run";
+    }
+
+    TEST_F(ProgramRunTest, HelpAndVersionExitZero)
+    {
+        EXPECT_EQ(Run("--help"), 0);
+        EXPECT_EQ(Run("--version"), 0);
+    }
+
+    TEST_F(ProgramRunTest, UnwritableScreenshotIsAFailure)
+    {
+        EXPECT_EQ(Run("--frames 2 --fixed-dt 0.02 --screenshot '" + Path("no/dir/s.png") + "'"), 1);
+        EXPECT_NE(m_stderr.find("s.png"), std::string::npos) << m_stderr;
+    }
+}
