@@ -169,3 +169,36 @@ TEST_F(CollisionMesh, ReloadReplacesTheBoxes)
     EXPECT_FALSE(Hits(0.5f, 0.5f, 0.5f, 0.1f));
     EXPECT_TRUE(Hits(10.0f, 0.0f, 0.0f, 0.1f));
 }
+
+#include "RendererFixture.h"
+
+namespace
+{
+    class CollisionMeshDraw : public RendererFixture
+    {
+    protected:
+        TempDir m_dir;
+    };
+
+    std::vector<float> ModelView()
+    {
+        std::vector<float> m(16);
+        glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+        return m;
+    }
+}
+
+// The debug drawing moves the matrix per box, inside its own push and pop.
+TEST_F(CollisionMeshDraw, DebugDrawingLeavesTheMatrixAsItWas)
+{
+    const Oriented moved{{5, 6, 7}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 2}}, {1, 1, 1}};
+    const std::string path = m_dir.Write("draw_col.qfml", CollisionFile({UNIT_BOX}, {moved, SIDE_BOX}).Data());
+    CQFMCollision mesh;
+    ASSERT_EQ(mesh.Load(path.c_str()), 0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(1.0f, 2.0f, 3.0f);
+    const std::vector<float> before = ModelView();
+    mesh.Draw();
+    EXPECT_EQ(ModelView(), before);
+}
