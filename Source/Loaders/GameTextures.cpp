@@ -1,23 +1,35 @@
 #include "Loaders/GameTextures.h"
 
+#include <GLES/gl.h>
+
+#include "Render/CTexture.h"
+
 namespace GameTextures
 {
-    // GL_LINEAR 0x2601, GL_NEAREST 0x2600
     const TTextureFile TextureFiles[TEXTURE_COUNT] = {
-        {"texture/tex-levels-1.ipng", 0x2601, 0x2601},
-        {"texture/tex-objects-1.ipng", 0x2601, 0x2601},
-        {"texture/2d-resource-1.ipng", 0x2600, 0x2600},
+        {"texture/tex-levels-1.ipng", GL_LINEAR, GL_LINEAR},
+        {"texture/tex-objects-1.ipng", GL_LINEAR, GL_LINEAR},
+        {"texture/2d-resource-1.ipng", GL_NEAREST, GL_NEAREST},
     };
 
     std::vector<unsigned int> TextureList;
+
+    namespace
+    {
+        const unsigned int NO_TEXTURE = ~0u;
+    }
 
     void LoadGameTextures()
     {
         TextureList.clear();
         for (const TTextureFile& row : TextureFiles)
         {
-            (void)row;
-            TextureList.push_back(~0u);
+            // -1 when the file cannot be decoded or its sides are not powers of two.
+            renderer::CTexture texture;
+            const unsigned int name = renderer::TextureLoad(row.szPath, texture, renderer::TEXTURE_FORMAT_PNG, nullptr,
+                                                            row.nMagFilter, row.nMinFilter);
+            texture.Free();
+            TextureList.push_back(name);
         }
     }
 
@@ -26,6 +38,12 @@ namespace GameTextures
     void DeleteGameTextures()
     {
         for (unsigned int& name : TextureList)
-            name = ~0u;
+        {
+            if (name == NO_TEXTURE)
+                continue;
+            GLuint texture = name;
+            glDeleteTextures(1, &texture);
+            name = NO_TEXTURE;
+        }
     }
 }

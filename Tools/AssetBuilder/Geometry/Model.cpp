@@ -92,7 +92,8 @@ void Builder::Emit(Vtx a, Vtx b, Vtx c)
         t.c[i].n = Normalise(xf.Dir(in[i]->n));
     }
     const V3 face = Cross(t.c[1].p - t.c[0].p, t.c[2].p - t.c[0].p);
-    if (Length(face) < 1e-7f)
+    const float edge = std::max({Length(t.c[1].p - t.c[0].p), Length(t.c[2].p - t.c[1].p), Length(t.c[0].p - t.c[2].p)});
+    if (Length(face) <= 1e-4f * edge * edge)
         return;  // degenerate: nothing to draw
     m_sink.Add(t, material);
     if (twoSided) {
@@ -262,8 +263,11 @@ void Builder::Ellipsoid(V3 c, V3 r, int slices, int stacks)
             point(i + 1, j + 1, b);
             point(i, j + 1, cc);
             point(i, j, d);
-            Emit(a, b, cc);
-            Emit(a, cc, d);
+            // The first and last stacks meet at a pole: one triangle each.
+            if (i != stacks - 1)
+                Emit(a, b, cc);
+            if (i != 0)
+                Emit(a, cc, d);
         }
 }
 

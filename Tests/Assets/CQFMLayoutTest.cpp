@@ -1,0 +1,160 @@
+// The layout reader on small hand-made files.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "Loaders/CQFMLayout.h"
+
+namespace
+{
+    class Bytes
+    {
+    public:
+        Bytes& U(std::uint32_t v)
+        {
+            for (int i = 0; i < 4; ++i)
+                m_b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+            return *this;
+        }
+        Bytes& F(float f)
+        {
+            std::uint32_t u;
+            std::memcpy(&u, &f, 4);
+            return U(u);
+        }
+        Bytes& Header(float x, float y, float z, float heading, std::uint32_t type, std::uint32_t count)
+        {
+            return F(x).F(y).F(z).F(heading).U(type).U(count);
+        }
+        Bytes& Ring(float x, std::uint32_t seq, std::uint32_t kind) { return F(x).F(1).F(2).F(45).U(seq).U(kind); }
+
+        std::string Write() const
+        {
+            static int serial = 0;
+            const std::string path = (std::filesystem::temp_directory_path() /
+                                      ("layout-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".qfml"))
+                                         .string();
+            std::FILE* f = std::fopen(path.c_str(), "wb");
+            std::fwrite(m_b.data(), 1, m_b.size(), f);
+            std::fclose(f);
+            return path;
+        }
+
+    private:
+        std::vector<char> m_b;
+    };
+
+    void ExpectEmpty(const CQFMLayout& l)
+    {
+        EXPECT_EQ(l.m_nCount, 0u);
+        EXPECT_EQ(l.m_nType, 0u);
+        EXPECT_EQ(l.m_startPosition.x, 0.0f);
+        EXPECT_EQ(l.m_startPosition.z, 0.0f);
+        EXPECT_EQ(l.m_fStartHeading, 0.0f);
+        EXPECT_TRUE(l.m_timeTrials.empty());
+        EXPECT_TRUE(l.m_balloonBursts.empty());
+        EXPECT_TRUE(l.m_coinCollects.empty());
+    }
+}
+
+TEST(CQFMLayout, SortsRingsBySequenceNumber)
+{
+    Bytes b;
+    b.Header(1, 2, 3, 90, 0, 3).Ring(30, 3, 0).Ring(10, 1, 1).Ring(20, 2, 0);
+    const std::string path = b.Write();
+    CQFMLayout layout;
+    layout.Load(path.c_str());
+    std::remove(path.c_str());
+    ASSERT_EQ(layout.m_timeTrials.size(), 3u);
+    EXPECT_EQ(layout.m_timeTrials[0].nSequence, 1u);
+    EXPECT_EQ(layout.m_timeTrials[0].position.x, 10.0f);
+    EXPECT_EQ(layout.m_timeTrials[0].nKind, 1u);
+    EXPECT_EQ(layout.m_timeTrials[1].nSequence, 2u);
+    EXPECT_EQ(layout.m_timeTrials[2].nSequence, 3u);
+    EXPECT_EQ(layout.m_timeTrials[2].fHeading, 45.0f);
+    EXPECT_EQ(layout.m_startPosition.y, 2.0f);
+    EXPECT_EQ(layout.m_fStartHeading, 90.0f);
+    EXPECT_EQ(layout.m_nCount, 3u);
+}
+
+TEST(CQFMLayout, ReadsBalloonsAndCoinsFieldByField)
+{
+    Bytes balloons;
+    balloons.Header(0, 0, 0, 0, 1, 2).F(1).F(2).F(3).U(300).U(7).F(4).F(5).F(6).U(120).U(2);
+    Bytes coins;
+    coins.Header(0, 0, 0, 0, 2, 1).F(7).F(8).F(9).U(1);
+    const std::string pb = balloons.Write(), pc = coins.Write();
+    CQFMLayout lb, lc;
+    lb.Load(pb.c_str());
+    lc.Load(pc.c_str());
+    std::remove(pb.c_str());
+    std::remove(pc.c_str());
+    ASSERT_EQ(lb.m_balloonBursts.size(), 2u);
+    EXPECT_EQ(lb.m_balloonBursts[0].nRiseRange, 300u);
+    EXPECT_EQ(lb.m_balloonBursts[0].nColourKind, 7u);
+    EXPECT_EQ(lb.m_balloonBursts[1].position.z, 6.0f);
+    ASSERT_EQ(lc.m_coinCollects.size(), 1u);
+    EXPECT_EQ(lc.m_coinCollects[0].position.y, 8.0f);
+    EXPECT_EQ(lc.m_coinCollects[0].nKind, 1u);
+}
+
+TEST(CQFMLayout, EdgeFilesKeepTheHeaderOrNothing)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+        bool keepsHeader;
+    };
+    Case cases[4] = {{"unknown type 5 with count 10", Bytes(), true},
+                     {"header only, count 0", Bytes(), true},
+                     {"count beyond the file", Bytes(), false},
+                     {"shorter than the header", Bytes(), false}};
+    cases[0].bytes.Header(5, 6, 7, 33, 5, 10);
+    cases[1].bytes.Header(5, 6, 7, 33, 0, 0);
+    cases[2].bytes.Header(5, 6, 7, 33, 0, 0xffffffffu).Ring(1, 0, 0);
+    cases[3].bytes.F(5).F(6).F(7);
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.bytes.Write();
+        CQFMLayout layout;
+        layout.Load(path.c_str());
+        std::remove(path.c_str());
+        EXPECT_TRUE(layout.m_timeTrials.empty());
+        EXPECT_TRUE(layout.m_balloonBursts.empty());
+        EXPECT_TRUE(layout.m_coinCollects.empty());
+        if (c.keepsHeader)
+        {
+            EXPECT_EQ(layout.m_startPosition.x, 5.0f);
+            EXPECT_EQ(layout.m_startPosition.z, 7.0f);
+            EXPECT_EQ(layout.m_fStartHeading, 33.0f);
+        }
+        else
+            ExpectEmpty(layout);
+    }
+}
+
+TEST(CQFMLayout, AMissingFileLeavesAnEmptyLayout)
+{
+    CQFMLayout layout;
+    layout.Load("/nonexistent/layout.qfml");
+    ExpectEmpty(layout);
+    EXPECT_EQ(layout.m_file.bIsOpen, 0);
+}
+
+TEST(CQFMLayout, SortTimeTrialComparesUnsigned)
+{
+    CQFMLayout::TimeTrial a{}, b{};
+    a.nSequence = 1;
+    b.nSequence = 0x80000000u;
+    EXPECT_TRUE(CQFMLayout::SortTimeTrial(a, b));
+    EXPECT_FALSE(CQFMLayout::SortTimeTrial(b, a));
+    EXPECT_FALSE(CQFMLayout::SortTimeTrial(a, a));
+}
