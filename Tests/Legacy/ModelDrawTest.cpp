@@ -41,10 +41,20 @@ namespace
         return mesh;
     }
 
+    // Lit by the global ambient light (1, 1, 1) only.
+    MaterialSpec Ambient(float r, float g, float b)
+    {
+        MaterialSpec m = Emissive(0, 0, 0);
+        m.ambient = {{r, g, b, 1.0f}};
+        m.diffuse = {{0.0f, 0.0f, 0.0f, 1.0f}};
+        return m;
+    }
+
+    // Left a red emissive quad, right a green ambient one, in two groups.
     ModelSpec LeftRightModel()
     {
         ModelSpec spec;
-        spec.materials = {Emissive(1, 0, 0), Emissive(0, 1, 0)};
+        spec.materials = {Emissive(1, 0, 0), Ambient(0, 1, 0)};
         MeshSpec mesh = QuadMesh(0, -3.0f, -0.5f);
         mesh.groups.push_back({1, Quad(0.5f, -2.0f, 3.0f, 2.0f)});
         mesh.boxMax[0] = 3.0f;
@@ -116,6 +126,7 @@ TEST_P(ModelDrawKinds, FirstDrawMakesTheBuffersThenItDraws)
     EXPECT_EQ(Pixel(LEFT_X), RED);
     EXPECT_EQ(Pixel(MIDDLE_X), BLACK);
     EXPECT_EQ(Pixel(RIGHT_X), GREEN);
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL));
 }
 
 TEST_P(ModelDrawKinds, SetupAndFreeMakesTheFirstDrawDraw)
