@@ -190,7 +190,7 @@ TEST(ArtAtlases, UiPicturesAreUprightThroughTheBottomFirstRows)
     // counts from the bottom) are lighter than their bottom rows.
     for (art::UiId id : {art::UiId::Play, art::UiId::Records, art::UiId::Options, art::UiId::Credits}) {
         const AtlasRegion& r = art::UiRectOf(id);
-        const int x = r.x + 8;
+        const int x = r.x + r.w / 2;
         EXPECT_GT(Luminance(ui.At(x, r.y + r.h - 5)), Luminance(ui.At(x, r.y + 5)) + 20)
             << art::kUiRects[static_cast<int>(id)].name;
     }

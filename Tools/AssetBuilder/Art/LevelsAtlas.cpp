@@ -70,6 +70,18 @@ Colour Facade(double fu, double fv, int across, int storeys, const Colour& wall,
     return Scale(wall, wallTone);
 }
 
+// Bright broken wave crests on open water, in [0, 1]. Whole numbers of
+// waves across the tile keep it seamless.
+double WaveCrests(double fu, double fv, uint32_t seed)
+{
+    const double warp = TileFbm(fu, fv, 4, 3, seed);
+    const double a = std::sin(2 * M_PI * (fv * 6 + fu * 2 + 1.5 * warp));
+    const double b = std::sin(2 * M_PI * (fv * 4 - fu * 3 + 1.2 * warp));
+    const double crest = std::max(0.0, std::max(a, b) - 0.8) / 0.2;
+    const double broken = TileFbm(fu, fv, 8, 2, seed + 7);
+    return std::clamp(crest * crest * (broken * 2.0 - 0.6), 0.0, 1.0);
+}
+
 void Ground(Canvas& c)
 {
     Fill(c, kGrass, [](double fu, double fv, int, int) {
@@ -233,13 +245,11 @@ void Nature(Canvas& c)
 {
     Fill(c, kSea, [](double fu, double fv, int, int) {
         const double n = TileFbm(fu, fv, 4, 4, 140);
-        const double glint = std::pow(TileNoise(fu, fv, 16, 141), 8);
-        return Mix(Mix(Rgb(20, 70, 130), Rgb(40, 110, 170), n), Rgb(220, 240, 255), glint);
+        return Mix(Mix(Rgb(20, 70, 130), Rgb(40, 110, 170), n), Rgb(200, 230, 250), WaveCrests(fu, fv, 141) * 0.6);
     });
     Fill(c, kSeaNight, [](double fu, double fv, int, int) {
         const double n = TileFbm(fu, fv, 4, 4, 142);
-        const double glint = std::pow(TileNoise(fu, fv, 16, 143), 10);
-        return Mix(Mix(Rgb(8, 12, 30), Rgb(20, 30, 60), n), Rgb(150, 160, 200), glint);
+        return Mix(Mix(Rgb(8, 12, 30), Rgb(20, 30, 60), n), Rgb(120, 130, 170), WaveCrests(fu, fv, 143) * 0.45);
     });
     Fill(c, kCloudSea, [](double fu, double fv, int, int) {
         const double n = TileFbm(fu, fv, 4, 5, 144);

@@ -201,15 +201,31 @@ void Pickups(Canvas& c)
         if (d > 0.78) {
             return deep;
         }
-        // A five-pointed star in the middle.
-        const double angle = std::atan2(fv - 0.5, fu - 0.5) + M_PI / 2;
-        const double sector = std::fmod(angle + 10 * M_PI, 2 * M_PI / 5) - M_PI / 5;
-        const double starRadius = 0.5 * (0.45 + 0.55 * std::pow(std::cos(sector * 2.5), 6)) ;
-        if (d < starRadius) {
-            return Mix(light, gold, d / std::max(starRadius, 1e-3));
-        }
         return Mix(gold, deep, 0.2 + 0.3 * TileFbm(fu, fv, 8, 2, 17));
     });
+    // A raised five-pointed star in the middle.
+    c.Begin(kCoinFace);
+    cairo_t* cr = c.Cr();
+    const double cx = kCoinFace.w / 2.0;
+    const double cy = kCoinFace.h / 2.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double offset = pass == 0 ? 2.0 : 0.0;
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) {
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const double radius = (i % 2 == 0) ? 40.0 : 17.0;
+            cairo_line_to(cr, cx + offset + radius * std::cos(angle), cy + offset + radius * std::sin(angle));
+        }
+        cairo_close_path(cr);
+        if (pass == 0) {
+            SetColour(cr, Rgb(170, 110, 10, 0.8));
+            cairo_fill(cr);
+        } else {
+            FillPathGradient(cr, cy - 40, cy + 40, Rgb(255, 245, 170), Rgb(240, 170, 30), true);
+            StrokePath(cr, Rgb(190, 130, 20), 1.5);
+        }
+    }
+    c.End();
     FillRegion(c, kCoinEdge, [](double, double fv, int col, int) {
         const bool ridge = (col % 4) < 2;
         const double v = ridge ? 1.0 : 0.75;
