@@ -11,6 +11,7 @@
 
 #include "CFlitwing.h"
 #include "iPhoneBoot/CDesktopControls.h"
+#include "iPhoneBoot/CFrameStats.h"
 #include "iPhoneBoot/CTrace.h"
 #include "iPhoneBoot/EAGLView.h"
 #include "iPhoneBoot/FlitwingAppDelegate.h"
@@ -38,8 +39,9 @@ namespace
     class CRunLoop : public IFrameObserver
     {
     public:
-        CRunLoop(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace)
-            : m_options(options), m_pTrace(trace), m_controls(&m_view, &m_delegate)
+        CRunLoop(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace,
+                 CFrameStats::Clock::time_point programStart)
+            : m_options(options), m_pTrace(trace), m_controls(&m_view, &m_delegate), m_stats(programStart)
         {
             m_script.SetEvents(std::move(script));
         }
@@ -67,6 +69,7 @@ namespace
         EAGLView m_view;
         CDesktopControls m_controls;
         CScriptPlayer m_script;
+        CFrameStats m_stats;
         std::vector<std::string> m_pendingShots;
         std::map<std::uint64_t, CGPoint> m_fingers;   // last location per finger
         std::map<SDL_JoystickID, SDL_GameController*> m_pads;
@@ -336,7 +339,11 @@ namespace
         const bool freeRunning = m_options.bHeadless && m_options.fFixedDt > 0.0;
 
         if (PrepareFrame())
+        {
+            m_stats.BeginFrame();
             m_view.layoutSubviews();
+            m_stats.EndFrame();
+        }
         if (!m_bQuit)
             m_delegate.applicationDidFinishLaunching();
 
@@ -354,7 +361,11 @@ namespace
                 continue;
             }
             if (PrepareFrame())
+            {
+                m_stats.BeginFrame();
                 m_view.drawView();
+                m_stats.EndFrame();
+            }
         }
 
         if (!m_options.screenshotFile.empty())
@@ -363,11 +374,17 @@ namespace
         for (auto& pad : m_pads)
             SDL_GameControllerClose(pad.second);
         m_pads.clear();
+        if (!m_stats.Write())
+        {
+            std::fprintf(stderr, "flitwing: cannot write the frame statistics\n");
+            m_bWriteFailed = true;
+        }
         return m_bWriteFailed ? 1 : 0;
     }
 }
 
-int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace)
+int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace,
+                      std::chrono::steady_clock::time_point programStart)
 {
     if (options.bHeadless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -403,7 +420,7 @@ int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> sc
 
     int status = 0;
     {
-        std::unique_ptr<CRunLoop> loop(new CRunLoop(options, std::move(script), trace));
+        std::unique_ptr<CRunLoop> loop(new CRunLoop(options, std::move(script), trace, programStart));
         status = loop->Run(window);
     }
     SDL_DestroyWindow(window);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,7 @@ namespace
 
 int main(int argc, char** argv)
 {
+    const auto programStart = std::chrono::steady_clock::now();
     TShellOptions options;
     std::string error;
     switch (ParseCommandLine(argc, argv, &options, &error))
@@ -115,7 +117,7 @@ int main(int argc, char** argv)
         return Fail(error);
 
     flitwingApp.SetLaunchOptions(launch);
-    int status = UIApplicationMain(options, std::move(script), trace.IsOpen() ? &trace : nullptr);
+    int status = UIApplicationMain(options, std::move(script), trace.IsOpen() ? &trace : nullptr, programStart);
     if (!trace.Close())
     {
         std::fprintf(stderr, "flitwing: writing the trace %s failed\n", options.traceFile.c_str());
