@@ -190,6 +190,8 @@ TEST_F(Font, AFontThatFailedToLoadMeasuresAndDrawsNothing)
     const math::CVector4D white(1.0f, 1.0f, 1.0f, 1.0f);
     EXPECT_EQ(font.Load("/nonexistent/font.ttf", math::CVector2D(20, 20), false, GL_NEAREST, white, white), 1);
     EXPECT_EQ(font.Load("", math::CVector2D(20, 20), false, GL_NEAREST, white, white), 1);
+    EXPECT_EQ(font.Load(FONT_FILE, math::CVector2D(0, 0), false, GL_NEAREST, white, white), 1);
+    EXPECT_EQ(font.Load(FONT_FILE, math::CVector2D(20, 1e30f), false, GL_NEAREST, white, white), 1);
     int width = -1;
     font.GetCharacterWidth('A', &width);
     EXPECT_EQ(width, 0);

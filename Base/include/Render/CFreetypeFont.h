@@ -37,8 +37,9 @@ namespace renderer
         CFreetypeFont& operator=(const CFreetypeFont&) = delete;
 
         void Initialise();
-        // 0 on success, 1 when FreeType fails (a missing file included); a
-        // font that failed answers widths of 0 and draws nothing.
+        // 0 on success, 1 when FreeType fails (a missing file included), for
+        // a size outside 1 to 4096 points, or for a glyph far larger than
+        // the size; a font that failed answers widths of 0 and draws nothing.
         int Load(const char* path, const math::CVector2D& charSize, bool shadow, unsigned int filter,
                  const math::CVector4D& topColour, const math::CVector4D& bottomColour);
         void Release();

@@ -1,5 +1,6 @@
 #include "Render/CFreetypeFont.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,23 @@ namespace renderer
         constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
         constexpr unsigned char LINE_FEED = 10;
         constexpr int PRINT_BUFFER_SIZE = 256;
+        // Character sizes in points (pixels) that a font is rendered at.
+        constexpr float MIN_CHAR_SIZE = 1.0f;
+        constexpr float MAX_CHAR_SIZE = 4096.0f;
+
+        bool IsRenderableSize(const math::CVector2D& size)
+        {
+            return size.x >= MIN_CHAR_SIZE && size.x <= MAX_CHAR_SIZE && size.y >= MIN_CHAR_SIZE &&
+                   size.y <= MAX_CHAR_SIZE;
+        }
+
+        // A glyph far larger than its character size comes from a broken
+        // font; refusing it bounds the bitmap and texture memory of a load.
+        bool IsPlausibleGlyph(const FT_Glyph_Metrics& metrics, const math::CVector2D& size)
+        {
+            const FT_Pos limit = static_cast<FT_Pos>(4.0f * std::max(size.x, size.y) + 64.0f) * 64;
+            return metrics.width <= limit && metrics.height <= limit;
+        }
 
         static_assert(sizeof(math::CVector2D) == 2 * sizeof(float), "texture coordinates are passed to GL");
         static_assert(sizeof(math::CVector3D) == 3 * sizeof(float), "corners are passed to GL");
@@ -153,6 +171,8 @@ namespace renderer
         m_topColour = topColour;
         m_bottomColour = bottomColour;
 
+        if (!IsRenderableSize(charSize))
+            return 1;
         TFreetypeSession ft;
         if (FT_Init_FreeType(&ft.library) != 0)
             return 1;
@@ -183,7 +203,7 @@ namespace renderer
     bool CFreetypeFont::RenderGlyph(FT_FaceRec_* face, int code, unsigned int filter, int maxSize)
     {
         const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0)
+        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 || !IsPlausibleGlyph(face->glyph->metrics, m_charSize))
             return false;
         FT_Glyph glyph = nullptr;
         if (FT_Get_Glyph(face->glyph, &glyph) != 0)
