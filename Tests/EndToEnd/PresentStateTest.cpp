@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "CFlitwing.h"
+#include "Render/COpenGLES.h"
+#include "iPhoneBoot/EAGLView.h"
+
+namespace
+{
+    // The real view on SDL's offscreen driver: the game draws a frame into
+    // the portrait framebuffer and the view presents it.
+    class PresentStateTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            if (SDL_Init(SDL_INIT_VIDEO) != 0)
+                GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+            EAGLView::layerClass();
+            m_pWindow = SDL_CreateWindow("test", 0, 0, 480, 320, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (m_pWindow == nullptr)
+                GTEST_SKIP() << "no GL window: " << SDL_GetError();
+        }
+
+        void TearDown() override
+        {
+            if (m_pWindow != nullptr)
+                SDL_DestroyWindow(m_pWindow);
+            SDL_Quit();
+        }
+
+        SDL_Window* m_pWindow = nullptr;
+    };
+
+    GLboolean Enabled(GLenum cap)
+    {
+        return glIsEnabled(cap);
+    }
+
+    TEST_F(PresentStateTest, PresentingLeavesTheRenderersCachedStateTrue)
+    {
+        core::iphone::TLaunchOptions options;
+        options.fFixedFrameTime = 0.02;
+        flitwingApp.SetLaunchOptions(options);
+        {
+            EAGLView view;
+            ASSERT_TRUE(view.initWithWindow(m_pWindow));
+            renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+            EXPECT_TRUE(gl->m_bRotated);
+
+            // Leave state that differs from GL's defaults in the cache, the
+            // way a screen's drawing would, then draw and present frames.
+            gl->BlendMode(true, GL_ONE, GL_ONE);
+            gl->AlphaMode(true, GL_GREATER, 0.5f);
+            gl->EnableLighting();
+            gl->DepthMode(false, GL_LEQUAL);
+            view.layoutSubviews();
+            view.drawView();
+
+            EXPECT_EQ(Enabled(GL_BLEND), GL_TRUE);
+            EXPECT_EQ(Enabled(GL_ALPHA_TEST), GL_TRUE);
+            EXPECT_EQ(Enabled(GL_LIGHTING), GL_TRUE);
+            EXPECT_EQ(Enabled(GL_DEPTH_TEST), GL_TRUE);
+            EXPECT_EQ(Enabled(GL_CULL_FACE), GL_TRUE);
+            GLboolean depthMask = GL_TRUE;
+            glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+            EXPECT_EQ(depthMask, GL_FALSE);
+            GLint value = 0;
+            glGetIntegerv(GL_DEPTH_FUNC, &value);
+            EXPECT_EQ(value, GL_LEQUAL);
+            glGetIntegerv(GL_BLEND_SRC, &value);
+            EXPECT_EQ(value, GL_ONE);
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &value);
+            unsigned recorded = gl->GetUnitTexture(0);
+            EXPECT_EQ(static_cast<unsigned>(value), recorded == static_cast<unsigned>(-1) ? 0u : recorded);
+            GLint viewport[4] = {0, 0, 0, 0};
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            EXPECT_EQ(viewport[2], 320);
+            EXPECT_EQ(viewport[3], 480);
+
+            // The picture in the portrait framebuffer is the clear colour,
+            // turned into landscape for the screenshot.
+            std::vector<std::uint8_t> pixels;
+            ASSERT_TRUE(view.ReadLandscapePixels(&pixels));
+            ASSERT_EQ(pixels.size(), 480u * 320u * 4u);
+            EXPECT_EQ(pixels[1], 72);
+            EXPECT_EQ(pixels[2], 106);
+
+            gl->DepthMode(true, GL_LESS);
+            gl->DisableLighting();
+            gl->AlphaMode(false, GL_GREATER, 0.0f);
+            gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            view.terminate();
+        }
+        // The view's release ran the shut-down a second time, harmlessly.
+        EXPECT_EQ(flitwingApp.GetGameStateManager().GetCurrentState(), nullptr);
+        flitwingApp.SetLaunchOptions(core::iphone::TLaunchOptions());
+    }
+}
