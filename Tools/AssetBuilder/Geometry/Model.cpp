@@ -283,13 +283,16 @@ void Builder::Torus(float majorR, float minorR, int segments, int sides)
         out.u = uv.u;
         out.v = uv.v;
     };
+    // The region repeats once every few segments around the ring.
+    const int perRepeat = std::max(1, segments / 6);
     for (int i = 0; i < segments; ++i)
         for (int j = 0; j < sides; ++j) {
+            const float fu0 = static_cast<float>(i % perRepeat) / perRepeat, fu1 = fu0 + 1.0f / perRepeat;
             Vtx a, b, c, d;
-            point(i, j, 0.0f, a);
-            point(i + 1, j, 1.0f, b);
-            point(i + 1, j + 1, 1.0f, c);
-            point(i, j + 1, 0.0f, d);
+            point(i, j, fu0, a);
+            point(i + 1, j, fu1, b);
+            point(i + 1, j + 1, fu1, c);
+            point(i, j + 1, fu0, d);
             Emit(a, b, c);
             Emit(a, c, d);
         }

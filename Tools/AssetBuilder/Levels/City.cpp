@@ -35,7 +35,7 @@ GroundTile CityGround(float x, float z)
     if (std::fabs(x) > kCityX || z < kCityZ0 || z > kCityZ1)
         return {{z > kShoreZ - 150.0f ? lv::kSand : lv::kGrass, 0}, false};
     if (std::fabs(x) < 350.0f)
-        return {{lv::kPark, 0}, false};
+        return {{std::fabs(x) < 150.0f ? lv::kGrass : lv::kPark, 0}, false};
     const bool streetX = Mod(x + kStreet * 0.5f, kPeriod) < kStreet;  // street running along z
     const bool streetZ = Mod(z + kStreet * 0.5f, kPeriod) < kStreet;  // street running along x
     if (streetX && streetZ)

@@ -1,0 +1,52 @@
+// The gallery command draws every model through the engine into contact
+// sheets; a sheet that comes out blank means the models or atlases broke.
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "AssetFiles.h"
+
+namespace
+{
+    // Distinct colours in a PNG, or -1 when it cannot be read.
+    int DistinctColours(const std::string& path)
+    {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str()))
+            return -1;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+            return -1;
+        std::set<unsigned> colours;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 7)
+            colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+        return static_cast<int>(colours.size());
+    }
+}
+
+TEST(Gallery, DrawsContactSheetsOfEveryModelAndAtlas)
+{
+    const std::filesystem::path bundle = assettest::BundleDir();
+    const std::filesystem::path gallery = bundle.parent_path() / "gallery";
+    if (!std::filesystem::exists(gallery))
+        GTEST_SKIP() << "the gallery program is not built";
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("flitwing-sheets-" + std::to_string(::getpid()));
+    const std::string command = "\"" + gallery.string() + "\" \"" + bundle.string() + "\" \"" + out.string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* sheet : {"objects.png", "levels.png"})
+        EXPECT_GT(DistinctColours((out / sheet).string()), 500) << sheet;
+    for (const char* atlas : {"atlas-tex-levels-1.png", "atlas-tex-objects-1.png", "atlas-2d-resource-1.png"})
+        EXPECT_TRUE(std::filesystem::exists(out / atlas)) << atlas;
+    std::filesystem::remove_all(out);
+}
