@@ -9,6 +9,7 @@
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
 #include "Legacy/CQFMCollision.h"
+#include "Loaders/AssetReport.h"
 #include "Loaders/CQFMLayout.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
@@ -25,31 +26,6 @@ using namespace assettest;
 namespace
 {
     const unsigned NONE = ~0u;
-
-    // One flag per slot of every registry, in the order textures, models,
-    // collision meshes, sounds, fonts, layouts: whether it holds a usable asset.
-    std::vector<bool> FilledSlots()
-    {
-        std::vector<bool> filled;
-        for (unsigned name : GameTextures::TextureList)
-            filled.push_back(name != NONE);
-        for (mdl::CModelQFM* m : GameModels::ModelList)
-            filled.push_back(m != nullptr && m->m_bLoaded != 0);
-        for (CQFMCollision* c : GameCollisions::CollisionList)
-            filled.push_back(c != nullptr && c->m_nAABBCount + c->m_nOBBCount > 0);
-        for (unsigned buffer : GameSounds::SoundList)
-            filled.push_back(buffer != NONE);
-        for (renderer::CFreetypeFont* f : GameFonts::FontList)
-        {
-            int width = 0;
-            if (f != nullptr)
-                f->GetCharacterWidth('A', &width);
-            filled.push_back(width > 0);
-        }
-        for (CQFMLayout* l : GameLayouts::LayoutList)
-            filled.push_back(l != nullptr && l->m_nCount > 0);
-        return filled;
-    }
 
     std::size_t SlotIndex(int registry, int slot)
     {
@@ -106,7 +82,7 @@ protected:
     // Everything filled except the listed slots (sounds only with a device).
     void ExpectFilledExcept(const std::vector<std::size_t>& empty)
     {
-        const std::vector<bool> filled = FilledSlots();
+        const std::vector<bool> filled = AssetReport::FilledSlots();
         ASSERT_EQ(filled.size(), SlotIndex(6, 0));
         for (std::size_t i = 0; i < filled.size(); ++i)
         {
@@ -125,6 +101,8 @@ TEST_F(Registries, FillEverySlotFromTheBuiltBundle)
     LoadAll(BundleDir());
     EXPECT_TRUE(m_bAudio) << "OpenAL Soft's null driver gives a device";
     ExpectFilledExcept({});
+    EXPECT_EQ(AssetReport::Summary(),
+              "assets: textures 3/3, models 18/18, collisions 5/5, sounds 15/15, fonts 6/6, layouts 25/25");
     EXPECT_EQ(GameModels::GetGameModel(GameModels::MODEL_LOGO), GameModels::ModelList[17]);
     EXPECT_EQ(GameLayouts::GetGameLayout(GameLayouts::LAYOUT_CITY_BB)->m_nType, 1u);
 }
