@@ -6,15 +6,13 @@
 // reach a real file.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "Legacy/CModelQFM.h"
 #include "Render/COpenGLES.h"
+#include "ScratchFile.h"
 
 namespace
 {
@@ -75,19 +73,10 @@ namespace
         return w.bytes;
     }
 
-    const std::string& ScratchFile()
+    const fuzzsupport::CScratchFile& ScratchFile()
     {
-        static const std::string path = [] {
-            // In memory where there is a tmpfs: rewriting a file on a disk
-            // file system every run makes the run wait for the disk.
-            char shm[] = "/dev/shm/fuzz-model-XXXXXX";
-            char tmp[] = "/tmp/fuzz-model-XXXXXX";
-            const char* made = mkdtemp(shm);
-            if (made == nullptr)
-                made = mkdtemp(tmp);
-            return std::string(made ? made : "/tmp") + "/fuzz.qfml";
-        }();
-        return path;
+        static const fuzzsupport::CScratchFile file("fuzz-model", "fuzz.qfml");
+        return file;
     }
 }
 
@@ -97,35 +86,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // for that.
     if (renderer::COpenGL::ms_Instance == nullptr)
         renderer::COpenGL::Initialise();
-    static const std::vector<std::uint8_t> model = TemplateModel();
+    static const std::vector<std::uint8_t> base = TemplateModel();
     if (size == 0)
         return 0;
     const bool raw = (data[0] & 1) != 0;
     std::vector<std::uint8_t> file(data + 1, data + size);
     if (!raw)
     {
-        if (file.size() < model.size())
-            file.resize(model.size(), 0);
-        for (std::size_t i = 0; i < model.size(); ++i)
-            file[i] ^= model[i];
+        if (file.size() < base.size())
+            file.resize(base.size(), 0);
+        for (std::size_t i = 0; i < base.size(); ++i)
+            file[i] ^= base[i];
     }
 
-    const std::string& path = ScratchFile();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        return 0;
-    const bool written = file.empty() || std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    std::fclose(f);
-    if (!written)
+    const fuzzsupport::CScratchFile& scratch = ScratchFile();
+    if (!scratch.Write(file.data(), file.size()))
         return 0;
 
-    mdl::CModelQFM model3d;
-    if (model3d.Load(path.c_str()) == 0)
+    mdl::CModelQFM model;
+    if (model.Load(scratch.Path().c_str()) == 0)
     {
         math::CVector4D colour(1.0f, 0.5f, 0.25f, 1.0f);
-        model3d.SetMaterialColour(0, 0x1201 /* GL_DIFFUSE */, colour);
-        model3d.SetTextureToMaterial(0xFFFFFFFFu, 0, 1);
-        model3d.Update(0.1f);
+        model.SetMaterialColour(0, 0x1201 /* GL_DIFFUSE */, colour);
+        model.SetTextureToMaterial(0xFFFFFFFFu, 0, 1);
+        model.Update(0.1f);
     }
     return 0;
 }
