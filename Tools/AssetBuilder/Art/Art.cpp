@@ -1,5 +1,8 @@
 #include "Art/Art.h"
 
+#include <cairo.h>
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -43,6 +46,19 @@ bool CopyFont(const fs::path& target)
     return true;
 }
 
+// Text drawing fills cairo's and fontconfig's caches; drop them so a leak
+// checker (sanitizer builds run this program during the build) sees a clean
+// exit. fontconfig comes in through cairo, so its clean-up is looked up at
+// run time rather than linked.
+void ReleaseFontCaches()
+{
+    cairo_debug_reset_static_data();
+    using FinishFunction = void (*)();
+    if (auto finish = reinterpret_cast<FinishFunction>(dlsym(RTLD_DEFAULT, "FcFini"))) {
+        finish();
+    }
+}
+
 }  // namespace
 
 bool BuildArt(const std::string& bundleDir)
@@ -61,6 +77,7 @@ bool BuildArt(const std::string& bundleDir)
     ok = Report(BuildLevelsAtlas((texture / "tex-levels-1.ipng").string()), "texture/tex-levels-1.ipng") && ok;
     ok = Report(BuildSounds((root / "audio").string()), "audio/") && ok;
     ok = Report(CopyFont(root / "fonts" / "QuillfenSans.ttf"), "fonts/QuillfenSans.ttf") && ok;
+    ReleaseFontCaches();
     return ok;
 }
 
