@@ -285,7 +285,8 @@ namespace mdl
 
     // The groups' triangles must add up to the mesh's, every triangle needs
     // its own three vertices, indices are 16-bit, and the vertex data must be
-    // in the file: otherwise the mesh is refused.
+    // in the file: otherwise the mesh is refused. A vertex count above three
+    // per triangle is accepted; the vertices past the triangles stay zero.
     bool CModelQFM::ReadVertices(CBoundedReader& reader, CMesh& mesh)
     {
         reader.ReadU32(mesh.m_nFurtherCount);

@@ -47,6 +47,7 @@ int CQFMCollision::Load(const char* path)
 
 // Both counts must fit in the file (8 + 24 A + 60 O bytes) before any box is
 // made, so a hostile count cannot grow the lists; a short file is refused.
+// Bytes after the last box are ignored.
 bool CQFMCollision::ReadBoxes()
 {
     mdl::CBoundedReader reader(&m_fileHandle);
