@@ -5,7 +5,9 @@
 //
 // Writes OUT_DIR/objects.png (planes, propellers, pick-ups, rings, beam,
 // logo), OUT_DIR/levels.png (each location from above and from its start)
-// and OUT_DIR/atlas-*.png.
+// OUT_DIR/items.png (each location from above with its normal ring course,
+// then its balloons and coins, drawn six times their size so they show) and
+// OUT_DIR/atlas-*.png.
 #include <GLES/gl.h>
 #include <png.h>
 
@@ -17,6 +19,8 @@
 
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
+#include "Loaders/CQFMLayout.h"
+#include "Loaders/GameLayouts.h"
 #include "Loaders/GameModels.h"
 #include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
@@ -196,6 +200,57 @@ void LevelSheet(renderer::COpenGL& gl, const std::string& out)
     WritePng(out + "/levels.png", sheet);
 }
 
+void DrawAt(mdl::CModelQFM& model, const math::CVector3D& p, float heading, float scale)
+{
+    glPushMatrix();
+    glTranslatef(p.x, p.y, p.z);
+    glRotatef(heading, 0.0f, 1.0f, 0.0f);
+    glScalef(scale, scale, scale);
+    glEnable(GL_NORMALIZE);
+    model.Draw();
+    glDisable(GL_NORMALIZE);
+    glPopMatrix();
+}
+
+void ItemSheet(renderer::COpenGL& gl, const std::string& out)
+{
+    const float centres[5][3] = {{0, 300, 0}, {0, 700, -500}, {0, 300, 0}, {1500, 600, 0}, {0, 3200, 0}};
+    const float sky[3] = {0.35f, 0.45f, 0.6f};
+    const int w = 320, h = 320;
+    const float scale = 6.0f;
+    Image sheet(w * 2, h * 5);
+    math::CVector4D yellow(1, 1, 0, 1);
+    for (int l = 0; l < 5; ++l) {
+        mdl::CModelQFM& level = *GameModels::GetGameModel(static_cast<EModels>(l));
+        const float* c = centres[l];
+        const View top{{c[0], c[1] + 9000, c[2] + 2500}, {c[0], c[1], c[2]}, 100, 40000};
+        for (int column = 0; column < 2; ++column) {
+            Light(-1.0f, 1.0f, 1.0f, 0.8f, 0.6f);
+            Draw(gl, level, top, w, h, sky, false, nullptr);
+            if (column == 0) {
+                const CQFMLayout& rings = *GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(3 * l + 1));
+                for (const CQFMLayout::TimeTrial& r : rings.m_timeTrials)
+                    DrawAt(*GameModels::GetGameModel(r.nKind != 0 ? GameModels::MODEL_GATE3 : GameModels::MODEL_GATE1),
+                           r.position, r.fHeading, scale);
+                DrawAt(*GameModels::GetGameModel(GameModels::MODEL_SIROCCO_MONOPLANE), rings.m_startPosition,
+                       rings.m_fStartHeading, scale);
+            } else {
+                const CQFMLayout& balloons = *GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(15 + l));
+                const CQFMLayout& coins = *GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(20 + l));
+                mdl::CModelQFM& balloon = *GameModels::GetGameModel(GameModels::MODEL_BALLOON1);
+                balloon.SetMaterialColour(0, GL_AMBIENT, yellow);
+                for (const CQFMLayout::BalloonBurst& b : balloons.m_balloonBursts)
+                    DrawAt(balloon, b.position, 0.0f, scale);
+                for (const CQFMLayout::CoinCollect& k : coins.m_coinCollects)
+                    DrawAt(*GameModels::GetGameModel(k.nKind != 0 ? GameModels::MODEL_DOGTAGS : GameModels::MODEL_COIN1),
+                           k.position, 45.0f, scale);
+            }
+            sheet.Grab(column * w, l * h, w, h);
+        }
+    }
+    WritePng(out + "/items.png", sheet);
+}
+
 // The atlases the game's registry loads, given to the models as a run does.
 void DressModels()
 {
@@ -234,14 +289,17 @@ int main(int argc, char** argv)
     std::filesystem::current_path(bundle);
     GameTextures::LoadGameTextures();
     GameModels::LoadGameModels();
+    GameLayouts::LoadGameLayouts();
     DressModels();
 
     ObjectSheet(gl, out);
     LevelSheet(gl, out);
+    ItemSheet(gl, out);
     for (const char* atlas : {"tex-levels-1", "tex-objects-1", "2d-resource-1"})
         std::filesystem::copy_file(bundle + "/texture/" + atlas + ".ipng", out + "/atlas-" + atlas + ".png",
                                    std::filesystem::copy_options::overwrite_existing);
 
+    GameLayouts::DeleteGameLayouts();
     GameModels::DeleteGameModels();
     GameTextures::DeleteGameTextures();
     renderer::COpenGL::Shutdown();
