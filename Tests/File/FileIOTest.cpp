@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -109,6 +112,28 @@ TEST_F(FileIO, ExistsOpensAndClosesItsOwnHandle)
     EXPECT_TRUE(file::FileExists(present.c_str()));
     EXPECT_EQ(opened + 1, file::nFilesOpened);
     EXPECT_EQ(closed + 1, file::nFilesClosed);
+}
+
+// A named pipe where a save file or an asset should be would block the open
+// (or its reads) for ever; it is refused like a directory. The test holds
+// both ends open itself, so an open that is let through does not block here.
+TEST_F(FileIO, NamedPipeDoesNotOpen)
+{
+    const std::string pipe = dir.File("FWScores.sav");
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    const int ends = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_NE(-1, ends);
+    const int opened = file::nFilesOpened;
+    for (int kind = file::FILE_READ_BINARY; kind <= file::FILE_WRITE_TEXT; ++kind)
+    {
+        SCOPED_TRACE(kind);
+        TFileHandle h;
+        EXPECT_EQ(0, file::FileOpen(pipe.c_str(), static_cast<file::EFileType>(kind), &h));
+        file::FileClose(&h);
+    }
+    EXPECT_FALSE(file::FileExists(pipe.c_str()));
+    EXPECT_EQ(opened, file::nFilesOpened);
+    ::close(ends);
 }
 
 // Stdio reads give 1 for a whole block, stream reads the bytes they got.

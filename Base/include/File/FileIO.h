@@ -91,7 +91,7 @@ extern int nFilesClosed;
 void CreateFileStructure(const char* path, TFile* file);
 
 // 1 opened (or already open: path and kind are then not compared), 0 failed.
-// A directory does not open.
+// Only regular files open (a directory, a pipe or a device gives 0).
 int FileOpen(const char* path, EFileType kind, TFileHandle* h);
 // 1 closed, 0 nothing to close.
 int FileClose(TFileHandle* h);

@@ -51,10 +51,13 @@ int ClampSize(long long size)
     return size > INT_MAX ? INT_MAX : static_cast<int>(size);
 }
 
-bool IsDirectory(const char* path)
+// Only regular files open: a directory reads as nothing, and a named pipe or
+// a device could block the open or the reads for ever. A path that does not
+// exist yet is left to the open itself (the writing kinds create it).
+bool IsOpenablePath(const char* path)
 {
     struct stat info;
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(path, &info) != 0 || S_ISREG(info.st_mode);
 }
 
 std::ios_base::seekdir StreamOrigin(EFileSeekOrigin origin)
@@ -78,12 +81,6 @@ int OpenStdio(const char* path, EFileType kind, TFileHandle* h)
     {
         return 0;
     }
-    struct stat info;
-    if (::fstat(::fileno(stream), &info) != 0 || S_ISDIR(info.st_mode))
-    {
-        std::fclose(stream);
-        return 0;
-    }
     std::fseek(stream, 0, SEEK_END);
     h->nSize = ClampSize(std::ftell(stream));
     std::fseek(stream, 0, SEEK_SET);
@@ -96,10 +93,6 @@ int OpenStdio(const char* path, EFileType kind, TFileHandle* h)
 template <class Stream>
 int OpenStream(const char* path, std::ios_base::openmode mode, Stream* stream, TFileHandle* h)
 {
-    if (IsDirectory(path))
-    {
-        return 0;
-    }
     stream->clear();
     stream->open(path, mode | std::ios_base::binary);
     if (!stream->is_open() || !stream->good())
@@ -258,6 +251,10 @@ int FileOpen(const char* path, EFileType kind, TFileHandle* h)
     if (h->bIsOpen == 1)
     {
         return 1;
+    }
+    if (!IsOpenablePath(path))
+    {
+        return 0;
     }
 
     int opened = 0;
