@@ -9,6 +9,7 @@
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameModels.h"
+#include "Render/COpenGLES.h"
 
 using namespace assettest;
 
@@ -114,6 +115,11 @@ TEST_P(ModelFiles, ReadBackThroughTheGameLoader)
 {
     testsupport::GLContext gl;
     REQUIRE_GL(gl);
+    struct Renderer
+    {
+        Renderer() { renderer::COpenGL::Initialise(); }
+        ~Renderer() { renderer::COpenGL::Shutdown(); }
+    } renderer;
     const auto which = static_cast<GameModels::EModels>(GetParam());
     const RawModel raw = Load(which);
     mdl::CModelQFM model;

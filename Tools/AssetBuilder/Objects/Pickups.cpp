@@ -56,8 +56,13 @@ Model BuildPropeller()
     ModelSink sink;
     Builder b(sink);
     b.twoSided = true;
+    // Blades first (material 0), so the translucent disc drawn after them
+    // leaves them visible from behind as well as from in front.
+    b.With(0, {ob::kPropBlade, 0.0f});
+    Blade(b, 90.0f, 21.0f, 0.6f);
+    Blade(b, 270.0f, 21.0f, 0.6f);
     // The blur disc, mapped square onto its atlas picture.
-    b.With(0, {ob::kPropBlur, 0.0f});
+    b.With(1, {ob::kPropBlur, 0.0f});
     const int segs = 24;
     const float r = 22.0f;
     for (int i = 0; i < segs; ++i) {
@@ -67,14 +72,11 @@ Model BuildPropeller()
         float f1[2] = {0.5f + 0.5f * std::cos(a1), 0.5f + 0.5f * std::sin(a1)};
         b.Triangle({0, 0, 0}, {r * std::cos(a0), r * std::sin(a0), 0}, {r * std::cos(a1), r * std::sin(a1), 0}, fc, f0, f1);
     }
-    b.With(1, {ob::kPropBlade, 0.0f});
-    Blade(b, 90.0f, 21.0f, 0.6f);
-    Blade(b, 270.0f, 21.0f, 0.6f);
     b.twoSided = false;
     MeshSettings blended;
     blended.blend = true;
-    return Single(sink, {Shiny({0.6f, 0.6f, 0.6f, 0.55f}, {0.6f, 0.6f, 0.6f, 0.55f}, 0.0f, 1.0f),
-                         Shiny({0.45f, 0.45f, 0.45f, 1.0f}, {0.6f, 0.6f, 0.6f, 1.0f}, 0.1f, 8.0f)},
+    return Single(sink, {Shiny({0.45f, 0.45f, 0.45f, 1.0f}, {0.6f, 0.6f, 0.6f, 1.0f}, 0.1f, 8.0f),
+                         Shiny({0.6f, 0.6f, 0.6f, 0.55f}, {0.6f, 0.6f, 0.6f, 0.55f}, 0.0f, 1.0f)},
                   blended);
 }
 
