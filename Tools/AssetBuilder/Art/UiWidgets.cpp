@@ -1,6 +1,7 @@
 // Screen furniture, menu buttons, option choices, labels and flight controls
 // of the UI atlas.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -166,14 +167,17 @@ void Arrow(Canvas& c, UiId id, Direction dir, bool lit, const char* label)
             DrawChevron(cr, w / 2, h / 2, 16, 30, dir, lit);
             return;
         }
-        // A small chevron at the top, the word running down the strip below.
-        DrawChevron(cr, w / 2, 10, 12, 16, dir, lit);
-        cairo_save(cr);
-        cairo_translate(cr, w / 2, 20 + (h - 20) / 2);
-        cairo_rotate(cr, M_PI / 2);
+        // A small chevron above the word, which runs down the strip; the
+        // pair is centred on the strip.
         TextStyle style = LabelStyle(14);
         style.fill = lit ? Rgb(255, 236, 90) : kCream;
-        DrawTextCentred(cr, label, 0, 0, h - 22, style);
+        const double length = std::min(TextWidth(cr, label, style.size, style.weight) + 4.0, h - 22.0);
+        const double top = (h - (20.0 + length)) / 2.0;
+        DrawChevron(cr, w / 2, top + 8, 12, 16, dir, lit);
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, top + 20 + length / 2);
+        cairo_rotate(cr, M_PI / 2);
+        DrawTextCentred(cr, label, 0, 0, length, style);
         cairo_restore(cr);
     });
 }
