@@ -38,7 +38,15 @@ void ModelSink::Add(const Tri& t, unsigned material)
     std::pair<int, int> cell{0, 0};
     if (m_cellSize > 0.0f) {
         const V3 c = (t.c[0].p + t.c[1].p + t.c[2].p) * (1.0f / 3.0f);
-        cell = {static_cast<int>(std::floor(c.x / m_cellSize)), static_cast<int>(std::floor(c.z / m_cellSize))};
+        // Big far-off ground tiles go into cells five times larger (keyed apart),
+        // so the outskirts cost a few draws, not hundreds.
+        const float span = std::max({std::fabs(t.c[0].p.x - t.c[1].p.x), std::fabs(t.c[0].p.z - t.c[2].p.z),
+                                     std::fabs(t.c[1].p.x - t.c[2].p.x), std::fabs(t.c[1].p.z - t.c[0].p.z)});
+        const bool coarse = span > m_cellSize;
+        const float size = coarse ? m_cellSize * 5.0f : m_cellSize;
+        cell = {static_cast<int>(std::floor(c.x / size)), static_cast<int>(std::floor(c.z / size))};
+        if (coarse)
+            cell.first += 1 << 20;
     }
     m_cells[cell][material].push_back(t);
 }
