@@ -69,16 +69,7 @@ int PlayOneShot(ALuint buffer)
     {
         return -1;
     }
-    const ALuint name = static_cast<ALuint>(source);
-    alSourcef(name, AL_PITCH, 1.0f);
-    alSourcef(name, AL_GAIN, 1.0f);
-    alSource3f(name, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourcef(name, AL_REFERENCE_DISTANCE, 500.0f);
-    alSourcef(name, AL_MAX_DISTANCE, 10000.0f);
-    alSourcei(name, AL_LOOPING, AL_FALSE);
-    alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(name, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcePlay(name);
+    soundtest::PlayOnSource(static_cast<ALuint>(source), buffer, false);
     return source;
 }
 

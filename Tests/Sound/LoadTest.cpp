@@ -17,7 +17,7 @@ TEST(SoundLoad, PicksTheReaderByTheExtensionAsSpelled)
     core::EndianCheck();
     soundtest::TempDir dir;
     const std::string wav = WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", "abcd").Build();
-    const std::string ogg = soundtest::EncodeOgg(soundtest::OggSpec());
+    const std::string ogg = soundtest::EncodeOgg(soundtest::OggParams());
 
     struct Case
     {

@@ -16,7 +16,7 @@
 namespace
 {
 using soundtest::EncodeOgg;
-using soundtest::OggSpec;
+using soundtest::OggParams;
 
 class SoundOgg : public ::testing::Test
 {
@@ -64,11 +64,11 @@ TEST_F(SoundOgg, MonoAndStereoGiveTheirFormatsAndSizes)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.channels);
-        OggSpec spec;
-        spec.channels = c.channels;
-        spec.rate = c.rate;
-        spec.frames = c.frames;
-        const std::string bytes = EncodeOgg(spec);
+        OggParams params;
+        params.channels = c.channels;
+        params.rate = c.rate;
+        params.frames = c.frames;
+        const std::string bytes = EncodeOgg(params);
         const std::string path = Write("tone.ogg", bytes);
 
         snd::CSound sound;
@@ -90,37 +90,37 @@ TEST_F(SoundOgg, MonoAndStereoGiveTheirFormatsAndSizes)
 // would read as noise of full scale).
 TEST_F(SoundOgg, SamplesComeOutInTheMachinesByteOrder)
 {
-    OggSpec spec;
-    spec.channels = 2;
-    spec.rate = 22050;
-    spec.frames = 22050 / 4;
-    spec.hz = 300.0f;
-    const std::string path = Write("sine.ogg", EncodeOgg(spec));
+    OggParams params;
+    params.channels = 2;
+    params.rate = 22050;
+    params.frames = 22050 / 4;
+    params.hz = 300.0f;
+    const std::string path = Write("sine.ogg", EncodeOgg(params));
 
     snd::CSound sound;
     ASSERT_EQ(0, sound.LoadOGG(path.c_str()));
     const std::vector<std::int16_t> decoded = Channel0(sound);
-    const std::vector<float> expected = soundtest::SineFrames(2, spec.rate, spec.frames, spec.hz);
-    ASSERT_EQ(static_cast<size_t>(spec.frames), decoded.size());
+    const std::vector<float> expected = soundtest::SineFrames(2, params.rate, params.frames, params.hz);
+    ASSERT_EQ(static_cast<size_t>(params.frames), decoded.size());
 
     double error = 0.0;
     int peak = 0;
-    for (int i = 0; i < spec.frames; ++i)
+    for (int i = 0; i < params.frames; ++i)
     {
         error += std::fabs(decoded[i] / 32768.0 - expected[static_cast<size_t>(i) * 2]);
         peak = std::max(peak, std::abs(static_cast<int>(decoded[i])));
     }
-    EXPECT_LT(error / spec.frames, 0.02);
+    EXPECT_LT(error / params.frames, 0.02);
     EXPECT_GT(peak, 14000);
     EXPECT_LT(peak, 19000);
 }
 
 TEST_F(SoundOgg, StatedLengthBeyondTheStreamKeepsTheSizeAndSilence)
 {
-    OggSpec spec;
-    spec.frames = 2000;
-    spec.statedFrames = 6000;
-    const std::string path = Write("long.ogg", EncodeOgg(spec));
+    OggParams params;
+    params.frames = 2000;
+    params.statedFrames = 6000;
+    const std::string path = Write("long.ogg", EncodeOgg(params));
 
     snd::CSound sound;
     ASSERT_EQ(0, sound.LoadOGG(path.c_str()));
@@ -135,15 +135,15 @@ TEST_F(SoundOgg, StatedLengthBeyondTheStreamKeepsTheSizeAndSilence)
 
 TEST_F(SoundOgg, HostileOrBrokenStreamsFailCleanly)
 {
-    OggSpec huge;
+    OggParams huge;
     huge.frames = 1000;
     huge.statedFrames = 1LL << 40; // a size that overflows any buffer
-    OggSpec large;
+    OggParams large;
     large.frames = 1000;
     large.statedFrames = 40000000; // fits in memory but not in a file this small
-    OggSpec surround;
+    OggParams surround;
     surround.channels = 3;
-    OggSpec normal;
+    OggParams normal;
     const std::string good = EncodeOgg(normal);
 
     struct Case
@@ -174,10 +174,10 @@ TEST_F(SoundOgg, HostileOrBrokenStreamsFailCleanly)
 // it loads with the length its last whole page states, or is rejected.
 TEST_F(SoundOgg, TruncatedStreamsDecodeWhatTheyHaveOrFail)
 {
-    OggSpec spec;
-    spec.channels = 2;
-    spec.frames = 20000;
-    const std::string good = EncodeOgg(spec);
+    OggParams params;
+    params.channels = 2;
+    params.frames = 20000;
+    const std::string good = EncodeOgg(params);
     for (size_t cut = good.size() / 8; cut < good.size(); cut += good.size() / 8)
     {
         SCOPED_TRACE(cut);
@@ -186,7 +186,7 @@ TEST_F(SoundOgg, TruncatedStreamsDecodeWhatTheyHaveOrFail)
         const int result = sound.LoadOGG(path.c_str());
         if (result == 0)
         {
-            EXPECT_LT(sound.m_nDataSize, spec.frames * 4);
+            EXPECT_LT(sound.m_nDataSize, params.frames * 4);
             EXPECT_EQ(0, sound.m_nDataSize % 4);
         }
         else
@@ -199,7 +199,7 @@ TEST_F(SoundOgg, TruncatedStreamsDecodeWhatTheyHaveOrFail)
 
 TEST_F(SoundOgg, TheDecoderClosesTheFileOnce)
 {
-    const std::string path = Write("once.ogg", EncodeOgg(OggSpec()));
+    const std::string path = Write("once.ogg", EncodeOgg(OggParams()));
     const int opened = file::nFilesOpened;
     snd::CSound sound;
     ASSERT_EQ(0, sound.LoadOGG(path.c_str()));

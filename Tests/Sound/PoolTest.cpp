@@ -11,6 +11,7 @@
 
 #include "Sound/COpenAL.h"
 #include "Sound/CSoundManager.h"
+#include "SoundFixtures.h"
 
 namespace
 {
@@ -68,19 +69,9 @@ protected:
         CSoundManager::Shutdown();
     }
 
-    // What every user of the pool does: all parameters, then play.
     void Play(int source, bool looping)
     {
-        const ALuint name = static_cast<ALuint>(source);
-        alSourcef(name, AL_PITCH, 1.0f);
-        alSourcef(name, AL_GAIN, 1.0f);
-        alSource3f(name, AL_POSITION, 0.0f, 0.0f, 0.0f);
-        alSourcef(name, AL_REFERENCE_DISTANCE, 50.0f);
-        alSourcef(name, AL_MAX_DISTANCE, 10000.0f);
-        alSourcei(name, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
-        alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcei(name, AL_BUFFER, static_cast<ALint>(m_buffer));
-        alSourcePlay(name);
+        soundtest::PlayOnSource(static_cast<ALuint>(source), m_buffer, looping);
     }
 
     void PlayAllLooping()

@@ -1,5 +1,6 @@
 #include "SoundFixtures.h"
 
+#include <AL/al.h>
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -154,11 +155,11 @@ void AppendPage(std::string* out, ogg_page* page, long long statedFrames)
 }
 } // namespace
 
-std::string EncodeOgg(const OggSpec& spec)
+std::string EncodeOgg(const OggParams& params)
 {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, spec.channels, spec.rate, 0.4f) != 0)
+    if (vorbis_encode_init_vbr(&info, params.channels, params.rate, 0.4f) != 0)
     {
         vorbis_info_clear(&info);
         throw std::runtime_error("vorbis_encode_init_vbr failed");
@@ -184,22 +185,22 @@ std::string EncodeOgg(const OggSpec& spec)
         AppendPage(&out, &page, -1);
     }
 
-    const std::vector<float> samples = SineFrames(spec.channels, spec.rate, spec.frames, spec.hz);
+    const std::vector<float> samples = SineFrames(params.channels, params.rate, params.frames, params.hz);
     const int chunkFrames = 1024;
     int done = 0;
     bool ended = false;
     bool finished = false;
     while (!finished)
     {
-        const int count = std::min(chunkFrames, spec.frames - done);
+        const int count = std::min(chunkFrames, params.frames - done);
         if (count > 0)
         {
             float** buffer = vorbis_analysis_buffer(&dsp, count);
             for (int i = 0; i < count; ++i)
             {
-                for (int c = 0; c < spec.channels; ++c)
+                for (int c = 0; c < params.channels; ++c)
                 {
-                    buffer[c][i] = samples[static_cast<size_t>(done + i) * spec.channels + c];
+                    buffer[c][i] = samples[static_cast<size_t>(done + i) * params.channels + c];
                 }
             }
             vorbis_analysis_wrote(&dsp, count);
@@ -222,7 +223,7 @@ std::string EncodeOgg(const OggSpec& spec)
                 // last one is not absorbed into the first page's offset.
                 while (ogg_stream_flush(&stream, &page) != 0)
                 {
-                    AppendPage(&out, &page, spec.statedFrames);
+                    AppendPage(&out, &page, params.statedFrames);
                     if (ogg_page_eos(&page))
                     {
                         finished = true;
@@ -237,6 +238,19 @@ std::string EncodeOgg(const OggSpec& spec)
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+void PlayOnSource(unsigned int source, unsigned int buffer, bool looping)
+{
+    alSourcef(source, AL_PITCH, 1.0f);
+    alSourcef(source, AL_GAIN, 1.0f);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_REFERENCE_DISTANCE, 50.0f);
+    alSourcef(source, AL_MAX_DISTANCE, 10000.0f);
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcePlay(source);
 }
 
 void RunScenarioAndExit(Scenario scenario,

@@ -59,7 +59,7 @@ private:
 // Samples of a sine wave, interleaved, amplitude 0.5, `frames` per channel.
 std::vector<float> SineFrames(int channels, int rate, int frames, float hz);
 
-struct OggSpec
+struct OggParams
 {
     int channels = 1;
     int rate = 22050;
@@ -71,7 +71,11 @@ struct OggSpec
 };
 
 // Encodes a sine wave with libvorbisenc into an Ogg Vorbis file's bytes.
-std::string EncodeOgg(const OggSpec& spec);
+std::string EncodeOgg(const OggParams& params);
+
+// What every user of the sound pool does at each play: sets all of the
+// source's parameters, attaches the buffer and starts it.
+void PlayOnSource(unsigned int source, unsigned int buffer, bool looping);
 
 // What a scenario finds wrong: "" when all holds.
 using Scenario = std::string (*)();
