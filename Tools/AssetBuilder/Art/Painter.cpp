@@ -59,6 +59,11 @@ Colour Mix(const Colour& a, const Colour& b, double t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+Colour Scale(const Colour& c, double f)
+{
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
 Canvas::Canvas(int size)
     : m_size(size),
       m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size)),
@@ -117,22 +122,6 @@ void Canvas::SetPixel(int x, int row, const Colour& c)
     const uint32_t pixel = (static_cast<uint32_t>(ToByte(a)) << 24) | (static_cast<uint32_t>(ToByte(c.r * a)) << 16) |
                            (static_cast<uint32_t>(ToByte(c.g * a)) << 8) | static_cast<uint32_t>(ToByte(c.b * a));
     *reinterpret_cast<uint32_t*>(data + row * stride + x * 4) = pixel;
-}
-
-Colour Canvas::GetPixel(int x, int row) const
-{
-    if (x < 0 || row < 0 || x >= m_size || row >= m_size) {
-        return {0, 0, 0, 0};
-    }
-    cairo_surface_flush(m_surface);
-    const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const int stride = cairo_image_surface_get_stride(m_surface);
-    const uint32_t p = *reinterpret_cast<const uint32_t*>(data + row * stride + x * 4);
-    const double a = ((p >> 24) & 0xff) / 255.0;
-    if (a <= 0.0) {
-        return {0, 0, 0, 0};
-    }
-    return {((p >> 16) & 0xff) / 255.0 / a, ((p >> 8) & 0xff) / 255.0 / a, (p & 0xff) / 255.0 / a, a};
 }
 
 bool Canvas::WritePng(const std::string& path)

@@ -20,6 +20,8 @@ struct Colour {
 Colour Rgb(int r, int g, int b, double a = 1.0);
 // Linear mix of two colours, t = 0 gives a.
 Colour Mix(const Colour& a, const Colour& b, double t);
+// Scales a colour's brightness by f (alpha kept).
+Colour Scale(const Colour& c, double f);
 
 // A square RGBA atlas drawn with cairo. Rectangles come in the game's atlas
 // convention (y from the bottom edge); Begin() maps them to the image's
@@ -41,10 +43,9 @@ public:
     void Begin(const AtlasRegion& rect);
     void End();
 
-    // Per-pixel access inside the current surface (x, row from the top),
-    // in straight (not premultiplied) colour.
+    // Per-pixel writes (x, row from the top), in straight (not
+    // premultiplied) colour.
     void SetPixel(int x, int row, const Colour& c);
-    Colour GetPixel(int x, int row) const;
     // Marks per-pixel writes done (call before cairo drawing resumes).
     void Flush();
     void MarkDirty();

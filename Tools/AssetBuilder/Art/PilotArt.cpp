@@ -65,11 +65,6 @@ void FillAndOutline(cairo_t* cr, const Colour& c, double width = 0.025)
     Outline(cr, width);
 }
 
-Colour Darker(const Colour& c, double f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 void DrawBackHair(cairo_t* cr, const PilotLook& p)
 {
     switch (p.hair_style) {
@@ -113,7 +108,7 @@ void DrawBody(cairo_t* cr, const PilotLook& p)
     FillAndOutline(cr, p.jacket);
     // Neck.
     cairo_rectangle(cr, -0.12, 0.3, 0.24, 0.22);
-    SetColour(cr, Darker(p.skin, 0.85));
+    SetColour(cr, Scale(p.skin, 0.85));
     cairo_fill(cr);
     // Collar or scarf.
     if (p.scarf.a > 0.0) {
@@ -189,7 +184,7 @@ void DrawFace(cairo_t* cr, const PilotLook& p)
         }
         // Brows: the older and the rougher pilots get heavier ones.
         const double browWidth = (p.beard != Beard::None) ? 0.04 : 0.025;
-        const Colour brow = (p.hair_style == Hair::Helmet) ? Darker(p.hair, 0.6) : Darker(p.hair, 0.9);
+        const Colour brow = (p.hair_style == Hair::Helmet) ? Scale(p.hair, 0.6) : Scale(p.hair, 0.9);
         cairo_move_to(cr, ex - 0.08, -0.09);
         cairo_curve_to(cr, ex - 0.03, -0.13, ex + 0.03, -0.13, ex + 0.08, -0.1);
         cairo_set_line_width(cr, browWidth);
@@ -202,7 +197,7 @@ void DrawFace(cairo_t* cr, const PilotLook& p)
     cairo_curve_to(cr, -0.03, 0.12, -0.04, 0.15, 0.0, 0.16);
     cairo_curve_to(cr, 0.02, 0.165, 0.04, 0.15, 0.04, 0.14);
     cairo_set_line_width(cr, 0.018);
-    SetColour(cr, Darker(p.skin, 0.6));
+    SetColour(cr, Scale(p.skin, 0.6));
     cairo_stroke(cr);
 
     if (p.freckles) {
@@ -331,8 +326,8 @@ void DrawFrontHair(cairo_t* cr, const PilotLook& p)
         cairo_curve_to(cr, -0.2, -0.25, -0.32, -0.2, -0.3, 0.22);
         cairo_close_path(cr);
         FillAndOutline(cr, leather);
-        StrokeLine(cr, 0.0, -0.52, 0.0, -0.26, 0.02, Darker(leather, 0.6));
-        StrokeLine(cr, -0.3, 0.2, -0.12, 0.42, 0.03, Darker(leather, 0.7));
+        StrokeLine(cr, 0.0, -0.52, 0.0, -0.26, 0.02, Scale(leather, 0.6));
+        StrokeLine(cr, -0.3, 0.2, -0.12, 0.42, 0.03, Scale(leather, 0.7));
         break;
     }
     }

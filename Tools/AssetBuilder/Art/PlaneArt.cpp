@@ -17,11 +17,6 @@ void Fill(cairo_t* cr, const Colour& c, double line = 0.03)
     cairo_stroke(cr);
 }
 
-Colour Shade(const Colour& c, double f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 void Propeller(cairo_t* cr, double x, double y, double len)
 {
     cairo_rectangle(cr, x - 0.015, y - len, 0.05, 2 * len);
@@ -49,7 +44,7 @@ void Biplane(cairo_t* cr, const Colour& paint)
     Wheel(cr, 0.3, 0.42, 0.1);
     // Lower wing.
     cairo_rectangle(cr, 0.05, 0.1, 0.55, 0.06);
-    Fill(cr, Shade(paint, 0.85));
+    Fill(cr, Scale(paint, 0.85));
     // Fuselage.
     cairo_move_to(cr, 0.9, -0.12);
     cairo_curve_to(cr, 0.9, 0.1, 0.7, 0.15, 0.4, 0.14);
@@ -67,7 +62,7 @@ void Biplane(cairo_t* cr, const Colour& paint)
     cairo_close_path(cr);
     Fill(cr, paint);
     cairo_rectangle(cr, -0.92, -0.04, 0.3, 0.05);
-    Fill(cr, Shade(paint, 0.85));
+    Fill(cr, Scale(paint, 0.85));
     // Struts and upper wing.
     StrokeLine(cr, 0.15, 0.1, 0.2, -0.38, 0.03, kLine);
     StrokeLine(cr, 0.5, 0.1, 0.55, -0.38, 0.03, kLine);
@@ -122,7 +117,7 @@ void Monoplane(cairo_t* cr, const Colour& paint)
     cairo_line_to(cr, 0.5, 0.15);
     cairo_line_to(cr, 0.1, 0.15);
     cairo_close_path(cr);
-    Fill(cr, Shade(paint, 0.8));
+    Fill(cr, Scale(paint, 0.8));
     // Roundel on the fuselage.
     cairo_new_sub_path(cr);
     cairo_arc(cr, -0.35, 0.0, 0.07, 0, 2 * M_PI);

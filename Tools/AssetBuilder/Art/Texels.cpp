@@ -81,9 +81,4 @@ void FillRegion(Canvas& canvas, const AtlasRegion& region, const TexelFunction& 
     canvas.MarkDirty();
 }
 
-Colour Scale(const Colour& c, double f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 }  // namespace art

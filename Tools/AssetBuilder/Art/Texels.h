@@ -22,7 +22,4 @@ double Hash01(int x, int y, uint32_t seed);
 using TexelFunction = std::function<Colour(double fu, double fv, int col, int up)>;
 void FillRegion(Canvas& canvas, const AtlasRegion& region, const TexelFunction& texel);
 
-// Scales a colour's brightness by f (alpha kept).
-Colour Scale(const Colour& c, double f);
-
 }  // namespace art
