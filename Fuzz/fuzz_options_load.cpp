@@ -14,18 +14,27 @@ bool InRange(int value, int high)
     return value >= 0 && value <= high;
 }
 
+const fuzzsupport::CScratchFile& SaveFile()
+{
+    static const fuzzsupport::CScratchFile file("fuzz-options", "FWOptions.sav");
+    return file;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzsave::UsePrivateDocuments("fuzz-options");
+    fuzzsave::UseScratchDocuments(SaveFile());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     SetDefaultGameOptions();
-    fuzzsave::WriteInput(gSaveData.szOptionsPath, data, size);
+    if (!SaveFile().Write(data, size))
+    {
+        std::abort();
+    }
     const int result = LoadFlitwingOptions();
 
     const bool headerOk = size >= 4 && data[0] == 0x02 && data[1] == 0x00 && data[2] == 0x04 && data[3] == 0x00;

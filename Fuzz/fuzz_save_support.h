@@ -1,52 +1,28 @@
 #ifndef FUZZ_SAVE_SUPPORT_H
 #define FUZZ_SAVE_SUPPORT_H
 
-// Shared by the save-file fuzz targets: a private documents directory with
-// the save paths pointing into it, and the input written there as a file.
+// Shared by the save-file fuzz targets: the save paths point into the
+// scratch file's own directory, so the scratch file is the save file the
+// loader reads.
 
 #include "SaveData.h"
+#include "ScratchFile.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fuzzsave
 {
 
-// In memory where the machine has it: every input is written as a file.
-inline void UsePrivateDocuments(const char* prefix)
+inline void UseScratchDocuments(const fuzzsupport::CScratchFile& saveFile)
 {
-    struct stat info;
-    const bool inMemory = ::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && ::access("/dev/shm", W_OK) == 0;
-    std::string pattern = std::string(inMemory ? "/dev/shm/" : "/tmp/") + prefix + "-XXXXXX";
-    if (::mkdtemp(&pattern[0]) == nullptr || BuildSaveFilePaths(pattern.c_str()) != 0)
+    const std::string& path = saveFile.Path();
+    const std::string documents = path.substr(0, path.find_last_of('/'));
+    if (path.empty() || BuildSaveFilePaths(documents.c_str()) != 0 ||
+        (path != gSaveData.szRecordsPath && path != gSaveData.szOptionsPath))
     {
         std::abort();
     }
-    static std::string directory;
-    directory = pattern;
-    std::atexit([] {
-        std::remove(gSaveData.szRecordsPath);
-        std::remove(gSaveData.szOptionsPath);
-        ::rmdir(directory.c_str());
-    });
-}
-
-inline void WriteInput(const char* path, const std::uint8_t* data, std::size_t size)
-{
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr)
-    {
-        std::abort();
-    }
-    if (size != 0 && std::fwrite(data, 1, size, f) != size)
-    {
-        std::abort();
-    }
-    std::fclose(f);
 }
 
 } // namespace fuzzsave

@@ -6,16 +6,30 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace
+{
+
+const fuzzsupport::CScratchFile& SaveFile()
+{
+    static const fuzzsupport::CScratchFile file("fuzz-scores", "FWScores.sav");
+    return file;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzsave::UsePrivateDocuments("fuzz-scores");
+    fuzzsave::UseScratchDocuments(SaveFile());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::memset(gSaveData.records, 0, sizeof(gSaveData.records));
-    fuzzsave::WriteInput(gSaveData.szRecordsPath, data, size);
+    if (!SaveFile().Write(data, size))
+    {
+        std::abort();
+    }
     const int result = LoadFlitwingData();
 
     const bool headerOk = size >= 4 && data[0] == 0x01 && data[1] == 0x00 && data[2] == 0x4A && data[3] == 0x09;
