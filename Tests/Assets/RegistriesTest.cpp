@@ -3,6 +3,7 @@
 // deleting twice releases each asset once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "AssetFiles.h"
@@ -65,6 +66,9 @@ protected:
     void SetUp() override
     {
         REQUIRE_GL(m_gl);
+        // The sound registry needs a device; OpenAL Soft's null driver is one
+        // everywhere (kept if the caller chose another).
+        setenv("ALSOFT_DRIVERS", "null", 0);
         renderer::COpenGL::Initialise();
         snd::COpenAL::Initialise();
         m_bAudio = snd::COpenAL::GetInstance()->GetContext() != nullptr;
