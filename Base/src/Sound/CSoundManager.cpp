@@ -1,5 +1,7 @@
 #include "Sound/CSoundManager.h"
 
+#include <algorithm>
+
 namespace snd
 {
 
@@ -8,18 +10,14 @@ namespace
 // The name an entry holds when no source could be made for it.
 const ALuint NO_SOURCE = static_cast<ALuint>(-1);
 
-// Generates one source; NO_SOURCE when OpenAL made none (no context, or no
-// sources left). Leaves no error pending.
-ALuint GenerateSource(bool* failed)
+// Generates one source into `name`, preset to NO_SOURCE, so it stays that
+// when OpenAL makes none (no context, or no sources left). False when OpenAL
+// reported an error; leaves no error pending.
+bool GenerateSource(ALuint* name)
 {
-    ALuint name = NO_SOURCE;
-    alGenSources(1, &name);
-    const bool error = (alGetError() != AL_NO_ERROR);
-    if (failed != nullptr)
-    {
-        *failed = error;
-    }
-    return name;
+    *name = NO_SOURCE;
+    alGenSources(1, name);
+    return alGetError() == AL_NO_ERROR;
 }
 
 void DeleteSource(ALuint name)
@@ -58,9 +56,8 @@ CSoundManager::CSoundManager()
     m_pSources = new ALuint[m_nNumSources];
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        bool failed = false;
-        const ALuint name = GenerateSource(&failed);
-        m_pSources[i] = failed ? NO_SOURCE : name;
+        ALuint name = NO_SOURCE;
+        m_pSources[i] = GenerateSource(&name) ? name : NO_SOURCE;
     }
     SendListener();
 }
@@ -73,20 +70,15 @@ CSoundManager::CSoundManager()
 unsigned int CSoundManager::ProbeSourceCount() const
 {
     ALuint trial[MAX_SOURCES];
+    std::fill(trial, trial + MAX_SOURCES, NO_SOURCE);
     unsigned int count = MAX_SOURCES;
     alGetError(); // an error left by earlier calls is not ours
 
     for (unsigned int i = 0; i < MAX_SOURCES; ++i)
     {
-        bool failed = false;
-        trial[i] = GenerateSource(&failed);
-        if (failed && trial[i] != NO_SOURCE)
+        if (!GenerateSource(&trial[i]) && trial[i] != NO_SOURCE)
         {
             count = (i > 0) ? i - 1 : 0;
-            for (unsigned int j = i + 1; j < MAX_SOURCES; ++j)
-            {
-                trial[j] = NO_SOURCE;
-            }
             break;
         }
     }
