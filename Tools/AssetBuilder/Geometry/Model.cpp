@@ -51,6 +51,19 @@ void ModelSink::Add(const Tri& t, unsigned material)
     m_cells[cell][material].push_back(t);
 }
 
+void ModelSink::AddModel(const Model& model, const Xf& xf, const std::vector<unsigned>& materialMap)
+{
+    for (const Mesh& mesh : model.meshes)
+        for (const Group& g : mesh.groups)
+            for (Tri t : g.tris) {
+                for (Vtx& v : t.c) {
+                    v.p = xf.Point(v.p);
+                    v.n = Normalise(xf.Dir(v.n));
+                }
+                Add(t, materialMap[g.material]);
+            }
+}
+
 std::vector<Mesh> ModelSink::TakeMeshes()
 {
     std::vector<Mesh> meshes;

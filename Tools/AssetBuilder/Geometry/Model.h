@@ -73,6 +73,9 @@ public:
         : m_cellSize(cellSize), m_settings(settings) {}
 
     void Add(const Tri& t, unsigned material);
+    // Every triangle of a finished model, moved by `xf`, each material index
+    // m of the model becoming materialMap[m].
+    void AddModel(const Model& model, const Xf& xf, const std::vector<unsigned>& materialMap);
     // The collected meshes, each under the triangle limit, in a fixed order.
     std::vector<Mesh> TakeMeshes();
 

@@ -28,7 +28,10 @@ void Rock(Builder& b, V3 centre, const std::vector<std::pair<float, float>>& rin
 {
     auto at = [&](int i, size_t k) {
         const float a = 2.0f * kPi * i / kSides;
-        const float r = radius(a) * rings[k].first;
+        // Rough the faces up a little (the wrap keeps the outline closed).
+        const unsigned h = static_cast<unsigned>((i % kSides) * 7919 + static_cast<int>(k) * 104729) * 2654435761u;
+        const float rough = k == 0 || k + 1 == rings.size() ? 1.0f : 0.97f + 0.06f * static_cast<float>(h >> 24) / 255.0f;
+        const float r = radius(a) * rings[k].first * rough;
         return centre + V3{r * std::sin(a), rings[k].second, r * std::cos(a)};
     };
     b.paint = cliff;

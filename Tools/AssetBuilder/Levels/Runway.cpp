@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Levels/LevelKit.h"
+#include "Objects/Objects.h"
 
 namespace gen {
 
@@ -88,6 +89,23 @@ void Farm(Builder& b, CollisionSet& c, const LevelSlots& s, V3 at, bool alongX)
     House(b, c, s.levels, s.levels, lv::kFacadeBrick, l2, h2, 16, alongX);
 }
 
+// Planes parked on the apron, wheels on the ground, noses towards the runway.
+void ParkedPlanes(ModelSink& sink, CollisionSet& c, const LevelSlots& s)
+{
+    const struct {
+        Model (*build)();
+        V3 at;
+        float heading, lift;
+    } parked[] = {{BuildBiplane, {380, 0, -300}, -90, 21.0f}, {BuildMonoplane, {380, 0, -60}, -90, 12.0f},
+                  {BuildBiplane, {380, 0, 220}, -100, 21.0f}};
+    for (const auto& p : parked) {
+        const Model plane = p.build();
+        const V3 at = p.at + V3{0, p.lift, 0};
+        sink.AddModel(plane, Xf::Heading(p.heading, at), {s.objects, s.objects});
+        c.Add(at + V3{-50, -p.lift, -50}, at + V3{50, 20, 50});
+    }
+}
+
 }  // namespace
 
 LevelAssets BuildRunway()
@@ -115,6 +133,7 @@ LevelAssets BuildRunway()
         Hangar(b, out.collision, s, 630, 770, zc);
     Tower(b, out.collision, s, {430, 0, 950});
     Windsock(b, out.collision, s, {140, 0, -1500});
+    ParkedPlanes(lb.sink, out.collision, s);
 
     // Hedgerows and woods along the field edges, farms here and there.
     Rng rng(7);
