@@ -17,6 +17,8 @@ namespace GameCollisions
 
     void LoadGameCollisions()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameCollisions();
         CollisionList.clear();
         for (const char* path : CollisionFiles)
         {

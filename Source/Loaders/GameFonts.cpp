@@ -20,6 +20,8 @@ namespace GameFonts
 
     void LoadGameFonts()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameFonts();
         FontList.clear();
         for (const TFontFile& row : FontFiles)
         {

@@ -37,6 +37,8 @@ namespace GameLayouts
 
     void LoadGameLayouts()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameLayouts();
         LayoutList.clear();
         for (const char* path : LayoutFiles)
         {

@@ -30,6 +30,8 @@ namespace GameModels
 
     void LoadGameModels()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameModels();
         ModelList.clear();
         for (const char* path : ModelFiles)
         {

@@ -58,6 +58,8 @@ namespace GameSounds
 
     void LoadGameSounds()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameSounds();
         SoundList.clear();
         for (const char* path : SoundFiles)
             SoundList.push_back(LoadBuffer(path));

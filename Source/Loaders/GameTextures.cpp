@@ -21,6 +21,8 @@ namespace GameTextures
 
     void LoadGameTextures()
     {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameTextures();
         TextureList.clear();
         for (const TTextureFile& row : TextureFiles)
         {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <AL/al.h>
+
 #include "AssetFiles.h"
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
@@ -185,4 +187,19 @@ TEST(RegistryTables, FollowTheirEnumerators)
     EXPECT_STREQ(GameLayouts::LayoutFiles[3 * 4 + 2], "layout/flyingislands_tt_hard.qfml");
     EXPECT_STREQ(GameLayouts::LayoutFiles[15 + 2], "layout/oilrig_bb.qfml");
     EXPECT_STREQ(GameLayouts::LayoutFiles[20 + 4], "layout/flyingislands_cc.qfml");
+}
+
+TEST_F(Registries, LoadingAgainReleasesWhatTheFirstLoadMade)
+{
+    LoadAll(BundleDir());
+    const unsigned first = GameTextures::GetGameTexture(GameTextures::TEXTURE_LEVELS);
+    const unsigned buffer = GameSounds::GetGameSound(GameSounds::SOUND_ENGINE);
+    LoadAll(BundleDir());
+    EXPECT_EQ(GameTextures::TextureList.size(), static_cast<std::size_t>(GameTextures::TEXTURE_COUNT));
+    EXPECT_EQ(GameModels::ModelList.size(), static_cast<std::size_t>(GameModels::MODEL_COUNT));
+    ExpectFilledExcept({});
+    if (GameTextures::GetGameTexture(GameTextures::TEXTURE_LEVELS) != first)
+        EXPECT_FALSE(glIsTexture(first));
+    if (m_bAudio && GameSounds::GetGameSound(GameSounds::SOUND_ENGINE) != buffer)
+        EXPECT_FALSE(alIsBuffer(buffer));
 }
