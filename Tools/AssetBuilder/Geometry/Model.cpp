@@ -266,10 +266,11 @@ void Builder::Frustum(float y0, float r0, float y1, float r1, int segments, bool
     }
 }
 
-void Builder::Ellipsoid(V3 c, V3 r, int slices, int stacks)
+void Builder::Ellipsoid(V3 c, V3 r, int slices, int stacks, bool dome)
 {
+    const float span = dome ? kPi * 0.5f : kPi;
     auto point = [&](int i, int j, Vtx& out) {
-        const float phi = kPi * i / stacks, th = 2.0f * kPi * j / slices;
+        const float phi = span * i / stacks, th = 2.0f * kPi * j / slices;
         const V3 unit{std::sin(phi) * std::sin(th), std::cos(phi), std::sin(phi) * std::cos(th)};
         out.p = c + V3{unit.x * r.x, unit.y * r.y, unit.z * r.z};
         out.n = Normalise({unit.x / r.x, unit.y / r.y, unit.z / r.z});
@@ -285,7 +286,7 @@ void Builder::Ellipsoid(V3 c, V3 r, int slices, int stacks)
             point(i, j + 1, cc);
             point(i, j, d);
             // The first and last stacks meet at a pole: one triangle each.
-            if (i != stacks - 1)
+            if (i != stacks - 1 || dome)
                 Emit(a, b, cc);
             if (i != 0)
                 Emit(a, cc, d);

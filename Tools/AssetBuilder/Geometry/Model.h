@@ -129,8 +129,8 @@ public:
     void BoxTop(V3 lo, V3 hi, const Paint& top, bool skipBottom = true);
     // Frustum of a cone along +y from y0 (radius r0) to y1 (radius r1).
     void Frustum(float y0, float r0, float y1, float r1, int segments, bool capBottom, bool capTop);
-    // Ellipsoid centred at c with radii r.
-    void Ellipsoid(V3 c, V3 r, int slices, int stacks);
+    // Ellipsoid centred at c with radii r; with `dome` only its upper half.
+    void Ellipsoid(V3 c, V3 r, int slices, int stacks, bool dome = false);
     // Torus around the local z axis in the x-y plane.
     void Torus(float majorR, float minorR, int segments, int sides);
     // A loft of cross-sections along z: each ring is an ellipse (rx, ry)

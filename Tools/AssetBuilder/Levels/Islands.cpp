@@ -77,6 +77,36 @@ void Island(Builder& b, CollisionSet& c, const LevelSlots& s, const Isle& is, Rn
     }
 }
 
+// Small bare rocks drifting near the big islands.
+void Skerries(Builder& b, CollisionSet& c, const LevelSlots& s, Rng& rng)
+{
+    for (int i = 0; i < 18; ++i) {
+        const Isle& near = kIsles[i % (sizeof kIsles / sizeof kIsles[0])];
+        const float a = rng.Uniform(0, 6.28f), d = near.r + rng.Uniform(250, 500);
+        const V3 p{near.x + d * std::sin(a), near.top + rng.Uniform(-250, 250), near.z + d * std::cos(a)};
+        const float r = rng.Uniform(30, 70);
+        const Xf saved = b.xf;
+        b.xf = Xf::Translate(p) * Xf::Heading(rng.Uniform(0, 90));
+        b.With(s.levels, {lv::kIslandEarth, 0.0f});
+        b.Frustum(-r * 1.4f, 0.0f, 0.0f, r, 6, false, false);
+        b.With(s.levels, {lv::kIslandGrass, 0.0f});
+        b.Frustum(0.0f, r, r * 0.25f, r * 0.6f, 6, false, true);
+        b.xf = saved;
+        c.Add(p - V3{r, r * 1.4f, r}, p + V3{r, r * 0.25f, r});
+    }
+}
+
+// Mounds in the sea of cloud, lit by the low sun; not solid.
+void CloudMounds(Builder& b, const LevelSlots& s, Rng& rng)
+{
+    b.With(s.levels, {lv::kCloudSea, 0.0f});
+    for (int i = 0; i < 36; ++i) {
+        const V3 c{rng.Uniform(-9000, 9000), 0.0f, rng.Uniform(-9000, 9000)};
+        const float r = rng.Uniform(500, 1100);
+        b.Ellipsoid(c, {r, rng.Uniform(120, 320), r * rng.Uniform(0.7f, 1.0f)}, 10, 3, true);
+    }
+}
+
 }  // namespace
 
 LevelAssets BuildIslands()
@@ -90,6 +120,8 @@ LevelAssets BuildIslands()
     Rng rng(3);
     for (const Isle& is : kIsles)
         Island(b, out.collision, s, is, rng);
+    Skerries(b, out.collision, s, rng);
+    CloudMounds(b, s, rng);
     // A hut on the largest island.
     const V3 lo{-80, 2718, 120}, hi{-20, 2748, 170};
     House(b, out.collision, s.levels, s.levels, lv::kPlanks, lo, hi, 16, true);
