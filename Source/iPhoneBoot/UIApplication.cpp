@@ -402,6 +402,10 @@ int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> sc
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     EAGLView::layerClass();
+    // One load of the GL library that is never undone: the driver stays in
+    // memory until the process ends (as it would on any exit), so a leak
+    // checker can still tell the driver's memory from the game's.
+    SDL_GL_LoadLibrary(nullptr);
     const int scale = options.nScale > 0 ? options.nScale : (options.bHeadless ? 1 : DefaultScale());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.bHeadless)

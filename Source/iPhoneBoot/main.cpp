@@ -21,6 +21,15 @@
 #define FLITWING_BUILD_BUNDLE ""
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL keeps the record of the GL library it loaded once for the whole run
+// (see UIApplication.cpp); that one allocation is the library's, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libSDL2-2.0.so\n";
+}
+#endif
+
 namespace
 {
     const int EXIT_USAGE = 2;

@@ -9,6 +9,14 @@
 #include "Render/COpenGLES.h"
 #include "iPhoneBoot/EAGLView.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// As in the program: SDL's record of the GL library, loaded for good below.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libSDL2-2.0.so\n";
+}
+#endif
+
 namespace
 {
     // The real view on SDL's offscreen driver: the game draws a frame into
@@ -22,6 +30,9 @@ namespace
             if (SDL_Init(SDL_INIT_VIDEO) != 0)
                 GTEST_SKIP() << "no SDL video: " << SDL_GetError();
             EAGLView::layerClass();
+            // Kept loaded, as the program does, so the GL driver's own memory
+            // is not mistaken for a leak when SDL shuts down.
+            SDL_GL_LoadLibrary(nullptr);
             m_pWindow = SDL_CreateWindow("test", 0, 0, 480, 320, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
             if (m_pWindow == nullptr)
                 GTEST_SKIP() << "no GL window: " << SDL_GetError();
