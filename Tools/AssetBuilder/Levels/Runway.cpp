@@ -89,6 +89,35 @@ void Farm(Builder& b, CollisionSet& c, const LevelSlots& s, V3 at, bool alongX)
     House(b, c, s.levels, s.levels, lv::kFacadeBrick, l2, h2, 16, alongX);
 }
 
+// A village west of the airfield: houses along a lane and a church with a spire.
+void Village(Builder& b, CollisionSet& c, const LevelSlots& s, V3 at, Rng& rng)
+{
+    b.With(s.levels, {lv::kDirt, 60.0f});
+    Decal(b, at.x - 700, at.x + 700, at.z - 20, at.z + 20, 0.3f, true);
+    Decal(b, at.x - 20, at.x + 20, at.z - 500, at.z + 500, 0.35f);
+    for (int i = 0; i < 14; ++i) {
+        const bool alongLane = i % 2 == 0;
+        const float t = rng.Uniform(-600, 600), side = (i / 2) % 2 == 0 ? 1.0f : -1.0f;
+        const V3 m = alongLane ? at + V3{t, 0, side * 70} : at + V3{side * 70, 0, t * 0.8f};
+        if (std::fabs(m.x - at.x) < 150 && std::fabs(m.z - at.z) < 150)
+            continue;  // the green around the church
+        const V3 lo = m + V3{-28, 0, -20}, hi = m + V3{28, 26, 20};
+        House(b, c, s.levels, s.levels, rng.Int(0, 1) ? lv::kFacadeBrick : lv::kFacadeStone, lo, hi, 14, true);
+    }
+    // Church: nave, tower and spire.
+    const V3 lo = at + V3{-35, 0, 40}, hi = at + V3{35, 40, 120};
+    House(b, c, s.levels, s.levels, lv::kFacadeStone, lo, hi, 22, false);
+    const V3 tlo = at + V3{-18, 0, 120}, thi = at + V3{18, 80, 156};
+    b.With(s.levels, {lv::kFacadeStone, 40.0f});
+    b.Box(tlo, thi, true);
+    const Xf saved = b.xf;
+    b.xf = Xf::Translate(at + V3{0, 80, 138}) * Xf::Heading(45.0f);
+    b.With(s.levels, {lv::kRoofTiles, 0.0f});
+    b.Frustum(0, 25.5f, 60, 0, 4, false, false);
+    b.xf = saved;
+    c.Add(tlo, thi + V3{0, 60, 0});
+}
+
 // Planes parked on the apron, wheels on the ground, noses towards the runway.
 void ParkedPlanes(ModelSink& sink, CollisionSet& c, const LevelSlots& s)
 {
@@ -143,13 +172,18 @@ LevelAssets BuildRunway()
             continue;
         if (std::fabs(x) < 400 && z > 2000)
             continue;  // keep the approach from the free-flight start clear
+        if (std::fabs(x + 3200) < 900 && std::fabs(z - 900) < 700)
+            continue;  // the village
         const int n = rng.Int(2, 5);
         for (int k = 0; k < n; ++k)
             Tree(b, out.collision, s.objects, {x + rng.Uniform(-90, 90), 0, z + rng.Uniform(-90, 90)},
                  rng.Uniform(70, 120), rng.Int(0, 2) == 0);
     }
+    Village(b, out.collision, s, {-3200, 0, 900}, rng);
     for (int i = 0; i < 14; ++i) {
         const float x = rng.Uniform(-5500, 5500), z = rng.Uniform(-5500, 5500);
+        if (std::fabs(x + 3200) < 900 && std::fabs(z - 900) < 700)
+            continue;
         if (std::fabs(x) < 1400 && std::fabs(z) < 3200)
             continue;
         Farm(b, out.collision, s, {x, 0, z}, rng.Int(0, 1) == 0);
