@@ -395,7 +395,8 @@ int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> sc
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
-        std::fprintf(stderr, "flitwing: cannot start the video system: %s\n", SDL_GetError());
+        std::fprintf(stderr, "flitwing: cannot start the video system: %s (without a display, use --headless)\n",
+                     SDL_GetError());
         return 1;
     }
     // Without gamepad support the game still runs on keys and the mouse.
