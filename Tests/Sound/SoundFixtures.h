@@ -6,26 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "../File/TempDir.h"
+
 namespace soundtest
 {
 
-// A directory of its own under the system's temporary directory, removed
-// with everything in it when the object goes.
-class TempDir
-{
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    // Path() + "/" + name.
-    std::string File(const std::string& name) const;
-
-private:
-    std::string m_path;
-};
+// A directory of its own for one test, removed with everything in it.
+using TempDir = filetest::TempDir;
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
