@@ -160,6 +160,15 @@ LevelAssets BuildCity()
             Tree(b, out.collision, s.objects, {x, 0, z}, 70.0f, false);
 
     Bridge(b, out.collision, s);
+    // Boats in the bay.
+    const struct {
+        V3 at;
+        float heading;
+        bool sail;
+    } boats[] = {{{-1200, 0, 2600}, 70, true}, {{300, 0, 3400}, 200, true}, {{1800, 0, 2500}, 120, false},
+                 {{-3600, 0, 3900}, 10, true}, {{2600, 0, 4200}, 300, false}, {{-900, 0, 4700}, 150, true}};
+    for (const auto& boat : boats)
+        Boat(b, out.collision, s.objects, boat.at, boat.heading, boat.sail);
 
     // Suburbs: low houses outside the grid, woods on the headland.
     for (int i = 0; i < 90; ++i) {

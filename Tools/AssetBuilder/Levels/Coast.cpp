@@ -129,6 +129,9 @@ LevelAssets BuildCoast()
     Lighthouse(b, out.collision, s);
     Cottage(b, out.collision, s, {kIsland.x + 160, kTopY + 14, kIsland.z - 90});
 
+    // A fishing boat riding at anchor off the rock.
+    Boat(b, out.collision, s.objects, {2700, 0, -400}, 200.0f, false);
+
     // Sea stacks and skerries.
     const struct {
         V3 at;

@@ -99,6 +99,37 @@ void House(Builder& b, CollisionSet& c, unsigned wallSlot, unsigned roofSlot, co
     c.Add(lo, hi + V3{0, rise, 0});
 }
 
+void Boat(Builder& b, CollisionSet& c, unsigned objectsSlot, V3 at, float heading, bool sail)
+{
+    namespace ob = art::objects;
+    const Xf saved = b.xf;
+    b.xf = saved * Xf::Heading(heading, at);
+    b.With(objectsSlot, {sail ? ob::kPlaneFloat : ob::kRigRust, 40.0f});
+    b.BoxTop({-20, 0, -70}, {20, 14, 60}, {ob::kRigDeck, 40.0f});
+    // Pointed bow.
+    b.TriangleFacing({-20, 14, 60}, {20, 14, 60}, {0, 14, 88}, {0, 1, 0});
+    b.QuadFacing({20, 0, 60}, {0, 0, 88}, {0, 14, 88}, {20, 14, 60}, {1, 0, 1});
+    b.QuadFacing({0, 0, 88}, {-20, 0, 60}, {-20, 14, 60}, {0, 14, 88}, {-1, 0, 1});
+    float top = 34.0f;
+    if (sail) {
+        b.With(objectsSlot, {ob::kPlaneWood, 0.0f});
+        b.Rod({0, 14, 20}, {0, 120, 20}, 1.5f, 5);
+        b.With(objectsSlot, {ob::kFlatWhite, 0.0f});
+        b.twoSided = true;
+        b.TriangleFacing({0, 20, 18}, {0, 20, -55}, {0, 115, 18}, {1, 0, 0});
+        b.TriangleFacing({0, 22, 24}, {0, 100, 22}, {0, 16, 80}, {1, 0, 0});
+        b.twoSided = false;
+        top = 120.0f;
+    } else {
+        b.With(objectsSlot, {ob::kRigModule, 30.0f});
+        b.BoxTop({-14, 14, 20}, {14, 34, 55}, {ob::kFlatWhite, 0.0f});
+    }
+    b.xf = saved;
+    const float mid = (88.0f - 70.0f) * 0.5f;
+    const V3 centre = saved.Point(at + HeadingDir(heading) * mid + V3{0, top * 0.5f, 0});
+    c.AddTurned(centre, {20, top * 0.5f, 79}, heading);
+}
+
 LevelBuild::LevelBuild(LevelSlots slots, Rgba glow) : s(slots)
 {
     out.model.materials = LevelMaterials(s, glow);

@@ -53,6 +53,10 @@ void GableRoof(Builder& b, V3 lo, V3 hi, float rise, bool ridgeAlongX);
 void House(Builder& b, CollisionSet& c, unsigned wallSlot, unsigned roofSlot, const art::AtlasRegion& wall, V3 lo, V3 hi,
            float rise, bool ridgeAlongX);
 
+// A boat afloat at `at`, bow along `heading`: a motor boat with a cabin, or
+// a sailing boat with a mast and sail; with its box.
+void Boat(Builder& b, CollisionSet& c, unsigned objectsSlot, V3 at, float heading, bool sail);
+
 // What every location's builder starts from and ends with.
 struct LevelBuild {
     LevelAssets out;

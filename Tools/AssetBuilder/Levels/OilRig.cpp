@@ -133,20 +133,6 @@ void FlareBoom(Builder& b, CollisionSet& c, const LevelSlots& s)
     c.Add(tip - V3{10, 2, 10}, tip + V3{10, 30, 10});
 }
 
-void SupplyBoat(Builder& b, CollisionSet& c, const LevelSlots& s)
-{
-    const V3 at{-260, 0, 40};
-    b.With(s.objects, {ob::kRigRust, 40.0f});
-    b.BoxTop(at + V3{-20, 0, -70}, at + V3{20, 14, 60}, {ob::kRigDeck, 40.0f});
-    // Pointed bow.
-    b.TriangleFacing(at + V3{-20, 14, 60}, at + V3{20, 14, 60}, at + V3{0, 14, 88}, {0, 1, 0});
-    b.QuadFacing(at + V3{20, 0, 60}, at + V3{0, 0, 88}, at + V3{0, 14, 88}, at + V3{20, 14, 60}, {1, 0, 1});
-    b.QuadFacing(at + V3{0, 0, 88}, at + V3{-20, 0, 60}, at + V3{-20, 14, 60}, at + V3{0, 14, 88}, {-1, 0, 1});
-    b.With(s.objects, {ob::kRigModule, 30.0f});
-    b.BoxTop(at + V3{-14, 14, 20}, at + V3{14, 34, 55}, {ob::kFlatWhite, 0.0f});
-    c.Add(at + V3{-20, 0, -70}, at + V3{20, 34, 88});
-}
-
 }  // namespace
 
 LevelAssets BuildOilRig()
@@ -164,7 +150,7 @@ LevelAssets BuildOilRig()
     Helipad(b, out.collision, s);
     Crane(b, out.collision, s);
     FlareBoom(b, out.collision, s);
-    SupplyBoat(b, out.collision, s);
+    Boat(b, out.collision, s.objects, {-260, 0, 40}, 0.0f, false);  // the rusting supply boat
 
     // Marker buoys around the rig.
     Rng rng(5);
