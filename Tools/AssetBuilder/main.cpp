@@ -76,7 +76,6 @@ void WriteObjects(Writer& w)
 
 void WriteLayouts(Writer& w, const CollisionSet (&solids)[5])
 {
-    static const char* const difficulty[3] = {"easy", "normal", "hard"};
     for (int l = 0; l < 5; ++l) {
         const std::string stem = "layout/" + Locations()[l].name;
         const LocationLayouts layouts = BuildLayouts(l, solids[l]);
@@ -86,7 +85,6 @@ void WriteLayouts(Writer& w, const CollisionSet (&solids)[5])
         } files[] = {{stem + "_tt_easy.qfml", &layouts.rings[0]}, {stem + "_tt_normal.qfml", &layouts.rings[1]},
                      {stem + "_tt_hard.qfml", &layouts.rings[2]},  {stem + "_bb.qfml", &layouts.balloons},
                      {stem + "_cc.qfml", &layouts.coins}};
-        (void)difficulty;
         for (const auto& f : files) {
             for (const std::string& problem : CheckLayout(*f.layout, solids[l])) {
                 std::fprintf(stderr, "assetbuilder: %s: %s\n", f.path.c_str(), problem.c_str());

@@ -174,13 +174,11 @@ void Builder::TriangleFacing(V3 a, V3 b, V3 c, V3 outward)
 
 void Builder::TiledQuad(V3 a, V3 b, V3 c, V3 d)
 {
-    const float w = Length(b - a), h = Length(d - a);
-    if (paint.tile <= 0.0f || (w <= paint.tile && h <= paint.tile)) {
-        if (paint.tile <= 0.0f) {
-            Quad(a, b, c, d);
-            return;
-        }
+    if (paint.tile <= 0.0f) {
+        Quad(a, b, c, d);
+        return;
     }
+    const float w = Length(b - a), h = Length(d - a);
     const int nu = std::clamp(static_cast<int>(std::ceil(w / paint.tile - 1e-3f)), 1, 200);
     const int nv = std::clamp(static_cast<int>(std::ceil(h / paint.tile - 1e-3f)), 1, 200);
     auto at = [&](float s, float t) { return Lerp(Lerp(a, b, s), Lerp(d, c, s), t); };

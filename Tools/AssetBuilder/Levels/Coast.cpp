@@ -92,15 +92,15 @@ void Lighthouse(Builder& b, CollisionSet& c, const LevelSlots& s)
     b.Frustum(base, 30, 828, 22, 14, false, false);
     b.With(s.objects, {ob::kFlatBlack, 0.0f});
     b.Frustum(828, 31, 834, 31, 14, true, true);
+    // The lamp room's glass, around the point where the beam turns.
     b.With(s.glow, {ob::kLampGlow, 0.0f});
-    b.Frustum(834, 15, 867, 15, 12, false, false);
+    b.Frustum(kLampY - 16.0f, 15, kLampY + 17.0f, 15, 12, false, false);
     b.With(s.objects, {ob::kFlatRed, 0.0f});
     b.Frustum(867, 19, 882, 3, 12, true, false);
     b.Rod({0, 880, 0}, {0, 890, 0}, 0.8f, 4);
     b.xf = saved;
     c.Add({kIsland.x - 40, base - 12, kIsland.z - 40}, {kIsland.x + 40, base, kIsland.z + 40});
     c.Add({kIsland.x - 31, base, kIsland.z - 31}, {kIsland.x + 31, 890, kIsland.z + 31});
-    (void)kLampY;
 }
 
 void Cottage(Builder& b, CollisionSet& c, const LevelSlots& s, V3 at)

@@ -183,9 +183,7 @@ Model BuildStarGate()
         const V3 o0 = outer(i), o1 = outer(i + 1), c0 = circle(i), c1 = circle(i + 1);
         b.QuadFacing(c0 + zf, c1 + zf, o1 + zf, o0 + zf, {0, 0, 1});
         b.QuadFacing(c0 + zb, c1 + zb, o1 + zb, o0 + zb, {0, 0, -1});
-        const V3 outN = Normalise(Cross(o1 - o0, V3{0, 0, 1}));
         b.QuadFacing(o0 + zb, o1 + zb, o1 + zf, o0 + zf, (o0 + o1) * 0.5f);
-        (void)outN;
         b.QuadFacing(c0 + zb, c1 + zb, c1 + zf, c0 + zf, -((c0 + c1) * 0.5f));
     }
     Material m = Shiny({0.6f, 0.55f, 0.3f, 1}, {0.8f, 0.75f, 0.4f, 1}, 0.5f, 30.0f);
