@@ -42,6 +42,21 @@ TEST(FileSystem, CreatesMissingParents)
     EXPECT_FALSE(file::CreateParentDirectories("no-directory-part"));
 }
 
+// The directories made for the save files are the player's alone, as a
+// desktop expects of a data directory it creates.
+TEST(FileSystem, MadeDirectoriesArePrivate)
+{
+    TempDir dir;
+    ASSERT_TRUE(file::CreateParentDirectories(dir.File("share/flitwing/FWScores.sav").c_str()));
+    for (const char* made : {"share", "share/flitwing"})
+    {
+        SCOPED_TRACE(made);
+        struct stat info;
+        ASSERT_EQ(0, ::stat(dir.File(made).c_str(), &info));
+        EXPECT_EQ(0u, info.st_mode & 077u);
+    }
+}
+
 TEST(FileSystem, AFileOnTheWayFails)
 {
     TempDir dir;

@@ -20,10 +20,11 @@ bool IsDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// One level; an existing directory counts as made.
+// One level, private to the user as data directories are; an existing
+// directory counts as made.
 bool MakeDirectory(const std::string& path)
 {
-    if (::mkdir(path.c_str(), 0755) == 0)
+    if (::mkdir(path.c_str(), 0700) == 0)
     {
         return true;
     }
