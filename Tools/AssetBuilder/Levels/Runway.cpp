@@ -161,6 +161,12 @@ LevelAssets BuildRunway()
     for (float zc : {-470.0f, 0.0f, 470.0f})
         Hangar(b, out.collision, s, 630, 770, zc);
     Tower(b, out.collision, s, {430, 0, 950});
+    // The terminal with its glazed departure lounge, beside the tower.
+    b.With(s.levels, {lv::kFacadeGlass, 64.0f});
+    b.BoxTop({500, 0, 760}, {780, 34, 940}, {lv::kRoof, 120.0f});
+    b.With(s.levels, {lv::kFacadeOffice, 64.0f});
+    b.BoxTop({560, 34, 790}, {720, 52, 910}, {lv::kRoof, 120.0f});
+    out.collision.Add({500, 0, 760}, {780, 52, 940});
     Windsock(b, out.collision, s, {140, 0, -1500});
     ParkedPlanes(lb.sink, out.collision, s);
 
