@@ -110,6 +110,7 @@ int main(int argc, char** argv)
     WriteLevels(w, solids);
     WriteObjects(w);
     WriteLayouts(w, solids);
+    const double ownSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 #ifdef FLITWING_HAVE_ART
     if (!art::BuildArt(w.bundle)) {
         std::fprintf(stderr, "assetbuilder: the atlases, sounds or font could not be written\n");
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     }
 #endif
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("assetbuilder: %d model, collision and layout files written to %s in %.2f s\n", w.files, w.bundle.c_str(),
-                seconds);
+    std::printf("assetbuilder: bundle written to %s in %.2f s (%d model, collision and layout files in %.2f s)\n",
+                w.bundle.c_str(), seconds, w.files, ownSeconds);
     return w.ok ? 0 : 1;
 }
