@@ -189,6 +189,7 @@ namespace
             {"--wings 2", "--wings"},
             {"--bundle '" + Path("nowhere") + "'", "nowhere"},
             {"--frames 2 --trace '" + Path("no/such/dir/t.jsonl") + "'", "t.jsonl"},
+            {"--bundle '" + Path(std::string(600, 'b')) + "'", "--bundle"},
         };
         for (const Case& c : cases)
         {
@@ -198,6 +199,14 @@ namespace
         EXPECT_EQ(Run("--frames 2 --trace '" + Path("t.jsonl") + "' --script '" + Path("bad.txt") + "'"), 2);
         struct stat st;
         EXPECT_NE(stat(Path("t.jsonl").c_str(), &st), 0) << "no frame may run";
+    }
+
+    TEST_F(ProgramRunTest, DocumentsPathTooLongForTheSaveFilesIsRefused)
+    {
+        // The documents option is given after the harness's own, so it wins.
+        std::string longDir = "/tmp/" + std::string(520, 'd');
+        EXPECT_EQ(Run("--frames 1 --documents '" + longDir + "'"), 2);
+        EXPECT_NE(m_stderr.find("longer than"), std::string::npos) << m_stderr;
     }
 
     TEST_F(ProgramRunTest, HelpAndVersionExitZero)
