@@ -62,7 +62,7 @@ namespace
         void SetUp() override { calls.clear(); }
     };
 
-    TEST_F(StateManagerTest, ChangeStateReplacesInTheSpecifiedOrder)
+    TEST_F(StateManagerTest, ChangeStateRetiresTheOldStateBeforeEnteringTheNew)
     {
         CStateManager manager;
         manager.ChangeState(new CRecordingState(manager, "a"));
