@@ -1,5 +1,6 @@
 #include "CFlitwing.h"
 
+#include "Camera/CDebugCamera.h"
 #include "File/FileIO.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "Loaders/GameCollisions.h"
@@ -27,8 +28,8 @@ int CFlitwing::Initialise()
     gl->ClearColour(0.0f, 0.282f, 0.415f, 1.0f);
     gl->SetPerspective(75.0f, 2.0f / 3.0f, 5.0f, 9000.0f);
 
-    // The debug camera (eye at the origin, target (0, 0, -100), enabled) is
-    // set here once the cameras exist.
+    cam::gDebugCamera.PositionCamera(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -100.0f, 0.0f, 1.0f, 0.0f);
+    cam::gDebugCamera.m_bEnabled = 1;
 
     GameTextures::LoadGameTextures();
     GameModels::LoadGameModels();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CFlitwing.h"
+#include "Camera/CDebugCamera.h"
 #include "GLContext.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "Input/InputState.h"
@@ -52,6 +53,9 @@ namespace
         EXPECT_EQ(gGameOptions.nButtonSide, 1);
         EXPECT_EQ(gGameInput.nControlType, 1);
         EXPECT_EQ(gGameOptions.nPlacement, -1);
+        EXPECT_FLOAT_EQ(cam::gDebugCamera.GetTarget().z, -100.0f);
+        EXPECT_FLOAT_EQ(cam::gDebugCamera.GetPosition().z, 0.0f);
+        EXPECT_EQ(cam::gDebugCamera.m_bEnabled, 1);
         struct stat st;
         EXPECT_NE(stat(m_documents.c_str(), &st), 0) << "start-up must create nothing";
 
