@@ -31,7 +31,7 @@ EAGLView::EAGLView()
     : backingWidth(0), backingHeight(0), context(nullptr), viewRenderbuffer(0), viewFramebuffer(0),
       depthRenderbuffer(0), m_pAnimationTimer(nullptr), m_animationInterval(1.0 / 60.0),
       location{0.0f, 0.0f}, previousLocation{0.0f, 0.0f}, firstTouch(false), isRotated(false),
-      m_pWindow(nullptr), m_pObserver(nullptr), m_bFreeRunning(false), m_bStarted(false)
+      m_pWindow(nullptr), m_pObserver(nullptr), m_bStarted(false)
 {
 }
 
@@ -165,8 +165,6 @@ void EAGLView::destroyFramebuffer()
 
 void EAGLView::drawView()
 {
-    if (m_pObserver != nullptr)
-        m_pObserver->WillDrawFrame();
     oes.BindFramebuffer(GL_FRAMEBUFFER_OES, viewFramebuffer);
     flitwingApp.Execute();
     if (m_pObserver != nullptr)

@@ -12,14 +12,12 @@
 
 struct SDL_Window;
 
-// Called around every frame the view draws (the shell's script, trace and
-// screenshots hook in here).
+// Told of every frame the view draws, after drawing and before presenting,
+// with the framebuffer bound (the shell's trace and screenshots hook in here).
 class IFrameObserver
 {
 public:
     virtual ~IFrameObserver() = default;
-    virtual void WillDrawFrame() = 0;
-    // The frame is drawn and not yet presented; the framebuffer is bound.
     virtual void DidDrawFrame() = 0;
 };
 
@@ -60,13 +58,9 @@ public:
     void touchesCancelled(const std::vector<UITouch>& touches);
 
     void SetFrameObserver(IFrameObserver* observer) { m_pObserver = observer; }
-    void SetPacerFreeRunning(bool freeRunning) { m_bFreeRunning = freeRunning; }
 
     // The last drawn frame as the player sees it: 480x320 RGBA, top row first.
     bool ReadLandscapePixels(std::vector<std::uint8_t>* rgba);
-
-    // Where the 480x320 picture sits in the window (letterboxed at 3:2).
-    CPresenter& Presenter() { return m_presenter; }
 
     // For tests of the touch rules without a context.
     void SetRotated(bool rotated) { isRotated = rotated; }
@@ -93,7 +87,6 @@ private:
     SDL_Window* m_pWindow;
     CPresenter m_presenter;
     IFrameObserver* m_pObserver;
-    bool m_bFreeRunning;
     bool m_bStarted;
 };
 

@@ -48,7 +48,6 @@ namespace
 
         int Run(SDL_Window* window);
 
-        void WillDrawFrame() override {}
         void DidDrawFrame() override;
 
     private:
