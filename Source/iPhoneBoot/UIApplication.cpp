@@ -354,7 +354,13 @@ namespace
             if (m_bQuit)
                 break;
             CFramePacer* timer = m_view.animationTimer();
-            if (!freeRunning && timer != nullptr && !timer->TakeTick(CFramePacer::Clock::now()))
+            if (!freeRunning && timer == nullptr)
+            {
+                // No timer running: nothing to draw until one starts.
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                continue;
+            }
+            if (!freeRunning && !timer->TakeTick(CFramePacer::Clock::now()))
             {
                 std::this_thread::sleep_until(timer->NextTick());
                 continue;
