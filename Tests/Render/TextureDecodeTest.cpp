@@ -4,7 +4,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "ImageFixtures.h"
 #include "Render/CTexture.h"
@@ -80,6 +83,34 @@ namespace
     {
         a.insert(a.end(), b.begin(), b.end());
         return a;
+    }
+
+    void PutBigEndian32(Bytes& out, std::uint32_t value)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+
+    // png with one more chunk right after its IHDR: the length field says
+    // claimedLength, the body is data, the CRC is right for type and data.
+    Bytes WithChunkAfterHeader(const Bytes& png, const char* type, const Bytes& data, std::uint32_t claimedLength)
+    {
+        const std::size_t afterHeader = 8 + 4 + 4 + 13 + 4;
+        Bytes chunk;
+        PutBigEndian32(chunk, claimedLength);
+        chunk.insert(chunk.end(), type, type + 4);
+        chunk.insert(chunk.end(), data.begin(), data.end());
+        PutBigEndian32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, 4 + data.size())));
+        Bytes out = png;
+        out.insert(out.begin() + afterHeader, chunk.begin(), chunk.end());
+        return out;
+    }
+
+    long PeakResidentKilobytes()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
     }
 }
 
@@ -354,4 +385,27 @@ TEST_F(TextureDecode, BadPngsFail)
         EXPECT_EQ(m_texture.m_pData, nullptr) << c.szName;
     }
     EXPECT_EQ(LoadFile("good.png", good), 0);
+}
+
+TEST_F(TextureDecode, AncillaryChunksAreSkippedUnbuffered)
+{
+    const Bytes png = Png(TPngImage{2, 1, PNG_COLOR_TYPE_GRAY, 8, {5, 6}, {}, {}});
+    const Bytes text = {'T', 'i', 't', 'l', 'e', 0, 'a', 't', 'l', 'a', 's'};
+    EXPECT_EQ(LoadFile("text.png", WithChunkAfterHeader(png, "tEXt", text, static_cast<std::uint32_t>(text.size()))),
+              0);
+    EXPECT_EQ(Pixels(m_texture), (Bytes{5, 6}));
+
+    // A text chunk claiming 2 GB in a file of a hundred bytes fails without
+    // that much memory ever being taken; measured in a child process, whose
+    // peak belongs to this load alone.
+    const std::string path = m_dir.Write("claim.png", WithChunkAfterHeader(png, "tEXt", text, 0x7A000019u));
+    EXPECT_EXIT(
+        {
+            const long before = PeakResidentKilobytes();
+            CTexture texture;
+            const int result = texture.Load(path.c_str(), renderer::TEXTURE_FORMAT_PNG, nullptr);
+            const long grown = PeakResidentKilobytes() - before;
+            std::exit(result == 1 && grown < 64 * 1024 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

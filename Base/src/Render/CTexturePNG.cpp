@@ -119,6 +119,10 @@ namespace renderer
 
         png_init_io(png, stream);
         png_set_sig_bytes(png, PNG_SIGNATURE_SIZE);
+        // Only IHDR, PLTE, tRNS, IDAT and IEND matter here. Every other chunk
+        // is skipped unread: libpng would buffer a text or profile chunk
+        // whole, at whatever length its header claims.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_read_info(png, info);
         if (!FitsInFile(png, info, remaining))
             return 1;
