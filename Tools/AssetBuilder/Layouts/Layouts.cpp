@@ -32,16 +32,27 @@ struct CourseSpec {
     int rings;
     float phase;  // where ring 0 sits, radians
     bool clockwise;
+    // When set, the course runs instead through these points (a closed
+    // Catmull-Rom curve), starting at the first.
+    const std::vector<V3>* through = nullptr;
 };
+
+// Hard courses laid by hand: low down the airfield's runway, and down the
+// city's park avenue between the towers, then out over the bay.
+const std::vector<V3> kRunwayLowPass = {{0, 130, -1500},   {0, 120, 600},      {-500, 260, 2300},    {-1900, 420, 2400},
+                                        {-2600, 480, 900}, {-2500, 450, -1500}, {-1600, 340, -2850}, {-500, 220, -2750}};
+const std::vector<V3> kCityAvenue = {{0, 230, 1200},     {0, 230, -900},     {0, 260, -2900},   {900, 520, -4200},
+                                     {2900, 760, -4000}, {4200, 820, -2000}, {3900, 700, 700},  {2600, 500, 2600},
+                                     {700, 330, 3200},   {-350, 240, 2100}};
 
 // Per location: easy, normal, hard.
 const CourseSpec kCourses[5][3] = {
     {{0, 0, 2300, 2700, 0.0f, 3, 380, 60, 12, 0.3f, false},
      {200, -200, 1900, 2500, 0.05f, 3, 320, 140, 15, 1.2f, true},
-     {0, 0, 1700, 2300, 0.08f, 3, 230, 130, 18, 2.2f, false}},
+     {0, 0, 0, 0, 0.0f, 3, 0, 0, 18, 0.0f, false, &kRunwayLowPass}},
     {{0, -800, 2400, 2400, 0.0f, 3, 950, 60, 12, 0.2f, true},
      {-600, 400, 2500, 2700, 0.05f, 3, 760, 160, 15, 0.9f, false},
-     {-300, -300, 2200, 2500, 0.08f, 3, 560, 200, 18, 2.0f, true}},
+     {0, 0, 0, 0, 0.0f, 3, 0, 0, 18, 0.0f, false, &kCityAvenue}},
     {{0, 0, 1600, 1600, 0.0f, 3, 420, 60, 12, 0.5f, false},
      {0, 0, 1900, 1400, 0.05f, 3, 330, 120, 15, 1.5f, true},
      {0, 0, 1700, 1900, 0.08f, 3, 260, 120, 18, 2.5f, false}},
@@ -71,8 +82,23 @@ bool SegmentClear(const CollisionSet& solid, V3 a, V3 b, float clearance)
     return true;
 }
 
+V3 CatmullRom(const std::vector<V3>& p, float t)
+{
+    const int n = static_cast<int>(p.size());
+    float u = t / (2.0f * kPi) * n;
+    u -= n * std::floor(u / n);
+    const int i = static_cast<int>(u);
+    const float f = u - i;
+    const V3 &p0 = p[(i + n - 1) % n], &p1 = p[i % n], &p2 = p[(i + 1) % n], &p3 = p[(i + 2) % n];
+    const float f2 = f * f, f3 = f2 * f;
+    return (p1 * 2.0f + (p2 - p0) * f + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * f2 + (p1 * 3.0f - p0 - p2 * 3.0f + p3) * f3) *
+           0.5f;
+}
+
 V3 CoursePoint(const CourseSpec& c, float t)
 {
+    if (c.through != nullptr)
+        return CatmullRom(*c.through, t);
     const float s = c.clockwise ? -1.0f : 1.0f;
     const float r = 1.0f + c.wobble * std::sin(c.lobes * t);
     return {c.cx + c.a * r * std::sin(s * t), c.height + c.wave * std::sin(2.0f * t + 0.7f),
