@@ -222,12 +222,12 @@ bool LoadScript(const std::string& path, std::vector<TScriptEvent>* events, std:
         return false;
     }
     // Scripts are short text files; a huge one is a mistake, not a script.
-    const std::streamoff limit = 16 * 1024 * 1024;
+    const std::streamoff limit = 1024 * 1024;
     file.seekg(0, std::ios::end);
     std::streamoff size = file.tellg();
     if (size < 0 || size > limit)
     {
-        *error = "the script " + path + " is not a readable file of at most 16 MiB";
+        *error = "the script " + path + " is not a readable file of at most 1 MiB";
         return false;
     }
     file.seekg(0, std::ios::beg);
