@@ -1,4 +1,5 @@
 // TGA decoding: image types 1-3 and their run-length forms 9-11.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -220,7 +221,8 @@ namespace renderer
                 const int packetBytes = 1 + (sourceBytes > 0 ? sourceBytes : 1);
                 return (pixels + TGA_MAX_PACKET - 1) / TGA_MAX_PACKET * packetBytes <= remaining;
             }
-            const int bytes = sourceBytes > 0 ? sourceBytes : (depth + 7) / 8 > 0 ? (depth + 7) / 8 : 1;
+            // Depths whose pixels stay zero still take their bytes in the file.
+            const int bytes = sourceBytes > 0 ? sourceBytes : std::max(1, (depth + 7) / 8);
             return pixels * bytes <= remaining;
         }
     }
