@@ -15,6 +15,11 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libSDL2-2.0.so\n";
 }
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif
 
 namespace
