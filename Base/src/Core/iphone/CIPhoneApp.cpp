@@ -97,8 +97,6 @@ namespace core
             core::EndianCheck();
 
             std::memset(&input::gInputState, 0, sizeof(input::gInputState));
-            std::memset(input::gInputState.bKeyDown, 0, sizeof(input::gInputState.bKeyDown));
-            std::memset(input::gInputState.nKeyTable, 0, sizeof(input::gInputState.nKeyTable));
             input::gInputState.nKeyMarker = -1;
 
             renderer::COpenGL::Initialise();
