@@ -5,8 +5,9 @@
 //
 // Writes OUT_DIR/objects.png (planes, propellers, pick-ups, rings, beam,
 // logo), OUT_DIR/levels.png (each location from above and from its start)
-// OUT_DIR/items.png (each location from above with its normal ring course,
-// then its balloons and coins, drawn six times their size so they show) and
+// OUT_DIR/items.png (each location from above with its easy, normal and hard
+// ring courses, then its balloons and coins, drawn six times their size so
+// they show) and
 // OUT_DIR/atlas-*.png.
 #include <GLES/gl.h>
 #include <png.h>
@@ -218,17 +219,17 @@ void ItemSheet(renderer::COpenGL& gl, const std::string& out)
     const float sky[3] = {0.35f, 0.45f, 0.6f};
     const int w = 320, h = 320;
     const float scale = 6.0f;
-    Image sheet(w * 2, h * 5);
+    Image sheet(w * 4, h * 5);
     math::CVector4D yellow(1, 1, 0, 1);
     for (int l = 0; l < 5; ++l) {
         mdl::CModelQFM& level = *GameModels::GetGameModel(static_cast<EModels>(l));
         const float* c = centres[l];
         const View top{{c[0], c[1] + 9000, c[2] + 2500}, {c[0], c[1], c[2]}, 100, 40000};
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < 4; ++column) {
             Light(-1.0f, 1.0f, 1.0f, 0.8f, 0.6f);
             Draw(gl, level, top, w, h, sky, false, nullptr);
-            if (column == 0) {
-                const CQFMLayout& rings = *GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(3 * l + 1));
+            if (column < 3) {
+                const CQFMLayout& rings = *GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(3 * l + column));
                 for (const CQFMLayout::TimeTrial& r : rings.m_timeTrials)
                     DrawAt(*GameModels::GetGameModel(r.nKind != 0 ? GameModels::MODEL_GATE3 : GameModels::MODEL_GATE1),
                            r.position, r.fHeading, scale);
