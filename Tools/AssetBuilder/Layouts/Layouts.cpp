@@ -39,8 +39,7 @@ struct CourseSpec {
 
 // Hard courses laid by hand: low down the airfield's runway; down the city's
 // park avenue between the towers, then out over the bay; close past the oil
-// rig; low between the sea stacks round the lighthouse rock; and between the
-// floating isles.
+// rig; and between the floating isles.
 const std::vector<V3> kRunwayLowPass = {{0, 130, -1500},   {0, 120, 600},      {-500, 260, 2300},    {-1900, 420, 2400},
                                         {-2600, 480, 900}, {-2500, 450, -1500}, {-1600, 340, -2850}, {-500, 220, -2750}};
 const std::vector<V3> kCityAvenue = {{0, 230, 1200},     {0, 230, -900},     {0, 260, -2900},   {900, 520, -4200},
@@ -48,9 +47,6 @@ const std::vector<V3> kCityAvenue = {{0, 230, 1200},     {0, 230, -900},     {0,
                                      {700, 330, 3200},   {-350, 240, 2100}};
 const std::vector<V3> kRigClosePass = {{500, 170, -1400},   {380, 160, 0},      {320, 200, 1300}, {-900, 260, 1900},
                                        {-2000, 250, 900}, {-1900, 220, -900}, {-900, 200, -1900}};
-const std::vector<V3> kStackWeave = {{3000, 250, -300},  {2900, 220, 900},  {2300, 260, 1900}, {1300, 300, 1600},
-                                     {200, 260, 1250},   {-100, 220, -200}, {500, 250, -1300}, {1500, 230, -1500},
-                                     {2700, 240, -1400}};
 const std::vector<V3> kIsleWeave = {{2700, 3000, 2100},  {1100, 2950, 1900},  {-500, 3100, 2400}, {-2300, 2800, 2000},
                                     {-3300, 2900, 300},  {-2000, 3100, -1900}, {-400, 2900, -3100}, {1600, 3000, -2500},
                                     {2900, 3150, -1000}, {3700, 3050, 800}};
@@ -68,7 +64,7 @@ const CourseSpec kCourses[5][3] = {
      {0, 0, 0, 0, 0.0f, 3, 0, 0, 18, 0.0f, false, &kRigClosePass}},
     {{1500, 0, 1800, 1800, 0.0f, 3, 900, 60, 12, 0.1f, true},
      {1300, 0, 2200, 1700, 0.05f, 3, 640, 150, 15, 0.7f, false},
-     {0, 0, 0, 0, 0.0f, 3, 0, 0, 18, 0.0f, false, &kStackWeave}},
+     {1500, 0, 1600, 1800, 0.08f, 3, 380, 160, 18, 1.9f, true}},
     {{0, 0, 2600, 2600, 0.0f, 3, 3850, 80, 12, 0.4f, false},
      {0, 200, 2500, 2200, 0.05f, 3, 3350, 200, 15, 1.1f, true},
      {0, 0, 0, 0, 0.0f, 3, 0, 0, 21, 0.0f, false, &kIsleWeave}},
