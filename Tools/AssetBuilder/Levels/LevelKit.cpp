@@ -81,7 +81,7 @@ void Tree(Builder& b, CollisionSet& c, unsigned objectsSlot, V3 p, float height,
     if (conifer)
         b.Frustum(trunk, r, height, 0.0f, 6, true, false);
     else
-        b.Ellipsoid({0, trunk + (height - trunk) * 0.5f, 0}, {r, (height - trunk) * 0.55f, r}, 6, 4);
+        b.Ellipsoid({0, trunk + (height - trunk) * 0.5f, 0}, {r, (height - trunk) * 0.55f, r}, 6, 3);
     b.xf = saved;
     b.material = savedMat;
     b.paint = savedPaint;
