@@ -8,22 +8,22 @@
 
 namespace gen {
 
-const std::vector<LocationSpec>& Locations()
+const std::vector<LocationInfo>& Locations()
 {
-    static const std::vector<LocationSpec> specs = {
+    static const std::vector<LocationInfo> locations = {
         {"runway", {0.0f, 210.738f, 2700.0f}, 180.0f},
         {"city", {0.0f, 164.424f, 1636.256f}, 180.0f},
         {"oilrig", {0.0f, 197.738f, -3112.003f}, 0.0f},
         {"coast", {5322.439f, 941.976f, 0.0f}, -90.0f},
         {"flyingislands", {3413.09f, 3037.918f, 2837.296f}, 232.245f},
     };
-    return specs;
+    return locations;
 }
 
 namespace {
 
 // A closed course: an ellipse with a radial wobble and a height wave.
-struct CourseSpec {
+struct CourseShape {
     float cx, cz;        // centre
     float a, b;          // radii along x and z
     float wobble;        // radius modulation
@@ -52,7 +52,7 @@ const std::vector<V3> kIsleWeave = {{2700, 3000, 2100},  {1100, 2950, 1900},  {-
                                     {2900, 3150, -1000}, {3700, 3050, 800}};
 
 // Per location: easy, normal, hard.
-const CourseSpec kCourses[5][3] = {
+const CourseShape kCourses[5][3] = {
     {{0, 0, 2300, 2700, 0.0f, 3, 380, 60, 12, 0.3f, false},
      {200, -200, 1900, 2500, 0.05f, 3, 320, 140, 15, 1.2f, true},
      {0, 0, 0, 0, 0.0f, 3, 0, 0, 18, 0.0f, false, &kRunwayLowPass}},
@@ -101,7 +101,7 @@ V3 CatmullRom(const std::vector<V3>& p, float t)
            0.5f;
 }
 
-V3 CoursePoint(const CourseSpec& c, float t)
+V3 CoursePoint(const CourseShape& c, float t)
 {
     if (c.through != nullptr)
         return CatmullRom(*c.through, t);
@@ -136,7 +136,7 @@ bool Nudge(std::vector<RingRecord>& rings, size_t i, const CollisionSet& solid)
     return false;
 }
 
-Layout RingCourse(const CourseSpec& c, const LocationSpec& loc, const CollisionSet& solid)
+Layout RingCourse(const CourseShape& c, const LocationInfo& loc, const CollisionSet& solid)
 {
     Layout out;
     out.type = LayoutType::Rings;
@@ -201,7 +201,7 @@ const HeightBand kCoinBands[5] = {{80, 420}, {150, 700}, {70, 360}, {90, 700}, {
 const float kSpread[5] = {4000, 3800, 2500, 3000, 4200};
 const V3 kCentre[5] = {{0, 0, 0}, {0, 0, -500}, {0, 0, 0}, {1500, 0, 0}, {0, 0, 0}};
 
-Layout Balloons(int location, const LocationSpec& loc, const CollisionSet& solid)
+Layout Balloons(int location, const LocationInfo& loc, const CollisionSet& solid)
 {
     Layout out;
     out.type = LayoutType::Balloons;
@@ -232,7 +232,7 @@ Layout Balloons(int location, const LocationSpec& loc, const CollisionSet& solid
     return out;
 }
 
-Layout Coins(int location, const LocationSpec& loc, const CollisionSet& solid)
+Layout Coins(int location, const LocationInfo& loc, const CollisionSet& solid)
 {
     Layout out;
     out.type = LayoutType::Coins;
@@ -274,7 +274,7 @@ Layout Coins(int location, const LocationSpec& loc, const CollisionSet& solid)
 
 LocationLayouts BuildLayouts(int location, const CollisionSet& solid)
 {
-    const LocationSpec& loc = Locations()[static_cast<size_t>(location)];
+    const LocationInfo& loc = Locations()[static_cast<size_t>(location)];
     LocationLayouts out;
     for (int d = 0; d < 3; ++d)
         out.rings[d] = RingCourse(kCourses[location][d], loc, solid);

@@ -20,14 +20,14 @@ struct Flyability {
     static constexpr float kMaxClimb = 350.0f;      // height change between consecutive rings
 };
 
-struct LocationSpec {
+struct LocationInfo {
     std::string name;  // file stem: runway, city, ...
     V3 freeStart;
     float freeHeading;
 };
 
 // The five locations in their fixed order, with their free-flight starts.
-const std::vector<LocationSpec>& Locations();
+const std::vector<LocationInfo>& Locations();
 
 // Ring courses for the three difficulties, then the balloons, then the coins.
 struct LocationLayouts {
