@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "CFlitwing.h"
+#include "Loaders/AssetReport.h"
 #include "SaveData.h"
 #include "State/IState.h"
 
@@ -33,16 +34,20 @@ namespace
 
         void Add(const char* key, const std::string& value)
         {
-            std::string& out = Key(key);
-            out += '"';
-            for (char c : value)
+            Key(key);
+            AppendString(value);
+        }
+
+        void Add(const char* key, const std::vector<std::string>& values)
+        {
+            Key(key) += '[';
+            for (std::size_t i = 0; i < values.size(); ++i)
             {
-                if (c == '"' || c == '\\')
-                    out += '\\';
-                if (static_cast<unsigned char>(c) >= 0x20)
-                    out += c;
+                if (i > 0)
+                    m_text += ',';
+                AppendString(values[i]);
             }
-            out += '"';
+            m_text += ']';
         }
 
         void AddNull(const char* key) { Key(key) += "null"; }
@@ -56,6 +61,19 @@ namespace
             m_text += key;
             m_text += "\":";
             return m_text;
+        }
+
+        void AppendString(const std::string& value)
+        {
+            m_text += '"';
+            for (char c : value)
+            {
+                if (c == '"' || c == '\\')
+                    m_text += '\\';
+                if (static_cast<unsigned char>(c) >= 0x20)
+                    m_text += c;
+            }
+            m_text += '"';
         }
 
         std::string m_text = "{";
@@ -118,13 +136,16 @@ bool CTrace::Open(const std::string& path, std::string* error)
     return true;
 }
 
-std::string CTrace::FormatFrame(long frame, float dt)
+std::string CTrace::FormatFrame(long frame, float dt, const std::vector<std::string>& sounds, bool withAssets)
 {
     CJsonObject json;
     json.Add("frame", frame);
     json.Add("dt", static_cast<double>(dt));
     AddStateFields(&json);
     AddRunFields(&json);
+    json.Add("sounds", sounds);
+    if (withAssets)
+        json.Add("assets", AssetReport::Summary());
     return json.Finish();
 }
 
@@ -132,7 +153,7 @@ void CTrace::WriteFrame(long frame, float dt)
 {
     if (m_pFile == nullptr)
         return;
-    std::string line = FormatFrame(frame, dt);
+    std::string line = FormatFrame(frame, dt, m_sounds.TakeStarted(), frame == 0);
     line += '\n';
     if (std::fwrite(line.data(), 1, line.size(), m_pFile) != line.size())
         m_bFailed = true;

@@ -134,6 +134,12 @@ namespace
         EXPECT_EQ(Field(lines[10], "ui_state"), "\"CUIStateMainMenu\"");
         EXPECT_EQ(Field(lines[10], "bPaused"), "0");
         EXPECT_EQ(Field(lines[10], "nPlacement"), "-1");
+        EXPECT_NE(lines[10].find("\"sounds\":[]"), std::string::npos) << "the menu stand-in plays nothing";
+        // Every registry slot is filled from the built bundle.
+        EXPECT_NE(lines[0].find("textures 3/3, models 18/18, collisions 5/5, sounds 15/15, fonts 6/6, layouts 25/25"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_EQ(lines[1].find("\"assets\""), std::string::npos) << "only the first frame reports the assets";
 
         TImage image;
         ASSERT_TRUE(ReadPng(Path("s.png"), &image));
