@@ -99,6 +99,9 @@ struct VariantCase
     int groups;
     bool textureTable;
 };
+// Named in test listings by the case name, not by its bytes.
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ModelVariants : public ModelLoad, public ::testing::WithParamInterface<VariantCase>
 {
@@ -329,6 +332,9 @@ struct CorruptCase
     const char* name;
     void (*corrupt)(ModelSpec&);
 };
+// Named in test listings by the case name, not by its bytes.
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ModelCorrupt : public ModelLoad, public ::testing::WithParamInterface<CorruptCase>
 {

@@ -119,6 +119,9 @@ struct TCacheCase
     std::function<void(COpenGL&)> act;     // recorded
     Calls expected;
 };
+// Named in test listings by the case name, not by its bytes.
+void PrintTo(const TCacheCase& c, std::ostream* os) { *os << c.szName; }
+
 
 class RendererCacheCases : public RendererFixture, public ::testing::WithParamInterface<TCacheCase>
 {

@@ -50,6 +50,9 @@ namespace
         unsigned nFormat;
         Bytes expected;
     };
+    // Named in test listings by the case name, not by its bytes.
+    void PrintTo(const TTgaCase& c, std::ostream* os) { *os << c.szName; }
+
 
     TTgaHeader Header(int type, int depth, int width, int height)
     {
@@ -180,6 +183,9 @@ struct TBadTga
     const char* szName;
     Bytes file;
 };
+// Named in test listings by the case name, not by its bytes.
+void PrintTo(const TBadTga& c, std::ostream* os) { *os << c.szName; }
+
 
 class TgaRejected : public TextureDecode, public ::testing::WithParamInterface<TBadTga>
 {
@@ -306,6 +312,9 @@ struct TPngCase
     unsigned nFormat;
     Bytes expected; // bottom row first
 };
+// Named in test listings by the case name, not by its bytes.
+void PrintTo(const TPngCase& c, std::ostream* os) { *os << c.szName; }
+
 
 class PngTypes : public TextureDecode, public ::testing::WithParamInterface<TPngCase>
 {
