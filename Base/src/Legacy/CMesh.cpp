@@ -36,9 +36,6 @@ namespace mdl
     CMesh::~CMesh()
     {
         Shutdown();
-        m_bVisible = 1;
-        m_bLoaded = 0;
-        CMesh::Initialise();
     }
 
     void CMesh::Initialise()
@@ -116,9 +113,6 @@ namespace mdl
     void CMesh::Release()
     {
         Shutdown();
-        m_bVisible = 1;
-        m_bLoaded = 0;
-        Initialise();
     }
 
     void CMesh::FreeVertexArrays()
@@ -319,13 +313,7 @@ namespace mdl
         // shut down without a GL context (the loaders' fuzz runs rely on it).
         if (m_bBuffersCreated)
             DeleteBuffers();
-        FreeVertexArrays();
-        m_pIndices.reset();
-        m_pGroupMaterials.reset();
-        m_pGroupMaterialIndex.reset();
-        m_pGroupTriangles.reset();
-        m_nNumGroups = 0;
-        m_bLoaded = 0;
+        // Frees the arrays and puts every member back to its first value.
         Initialise();
         return 0;
     }

@@ -109,9 +109,6 @@ namespace mdl
             glBindBuffer(GL_ARRAY_BUFFER, 0);
         if (m_pMaterials != nullptr)
             DeleteMaterialTextures();
-        m_pMaterials.reset();
-        m_pMeshes.reset();
-        m_bLoaded = 0;
         Init();
         return 0;
     }

@@ -434,7 +434,6 @@ namespace mdl
 
     void CModelQFM::Release()
     {
-        m_pTextureNames.reset();
         Shutdown();
         Initialise();
     }
