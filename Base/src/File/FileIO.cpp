@@ -191,6 +191,33 @@ int ReadBytes(void* buffer, unsigned long size, unsigned long count, TFileHandle
     return ClampSize(static_cast<long long>(std::fread(buffer, size, count, h->pFile)));
 }
 
+// `count` items of `words` little-endian 32-bit words each (integers or
+// floats: both swap as four bytes), `size` bytes read per item. The words
+// are zeroed once: a short item lands in the low-order bytes on either byte
+// order, and a failed read leaves what the words held before.
+int ReadLittleEndianWords(void* buffer, unsigned long size, unsigned long count, unsigned int words,
+                          TFileHandle* h)
+{
+    std::uint32_t item[3] = {0, 0, 0};
+    if (!CanRead(h) || size == 0 || size > words * sizeof(std::uint32_t))
+    {
+        return 0;
+    }
+    unsigned char* out = static_cast<unsigned char*>(buffer);
+    const std::size_t itemBytes = words * sizeof(std::uint32_t);
+    int total = 0;
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        total += ReadBlock(item, size, h);
+        for (unsigned int w = 0; w < words; ++w)
+        {
+            const std::uint32_t value = core::EndianSwapInt(item[w], core::ENDIAN_LITTLE);
+            std::memcpy(out + i * itemBytes + w * sizeof(value), &value, sizeof(value));
+        }
+    }
+    return total;
+}
+
 } // namespace
 
 TFile& TFile::operator=(const TFile& other)
@@ -415,62 +442,17 @@ int FileReadChar(void* buffer, unsigned long size, unsigned long count, TFileHan
 
 int FileReadUInt(void* buffer, unsigned long size, unsigned long count, TFileHandle* h)
 {
-    if (!CanRead(h) || size == 0 || size > sizeof(std::uint32_t))
-    {
-        return 0;
-    }
-    // Zeroed once: a short value lands in the low-order bytes on either
-    // byte order, and a failed read leaves what the word held before.
-    std::uint32_t word = 0;
-    unsigned char* out = static_cast<unsigned char*>(buffer);
-    int total = 0;
-    for (unsigned long i = 0; i < count; ++i)
-    {
-        total += ReadBlock(&word, size, h);
-        const std::uint32_t value = core::EndianSwapInt(word, core::ENDIAN_LITTLE);
-        std::memcpy(out + i * sizeof(value), &value, sizeof(value));
-    }
-    return total;
+    return ReadLittleEndianWords(buffer, size, count, 1, h);
 }
 
 int FileReadFloat(void* buffer, unsigned long size, unsigned long count, TFileHandle* h)
 {
-    if (!CanRead(h) || size == 0 || size > sizeof(float))
-    {
-        return 0;
-    }
-    float value = 0.0f;
-    unsigned char* out = static_cast<unsigned char*>(buffer);
-    int total = 0;
-    for (unsigned long i = 0; i < count; ++i)
-    {
-        total += ReadBlock(&value, size, h);
-        const float swapped = core::EndianSwapFloat(value, core::ENDIAN_LITTLE);
-        std::memcpy(out + i * sizeof(swapped), &swapped, sizeof(swapped));
-    }
-    return total;
+    return ReadLittleEndianWords(buffer, size, count, 1, h);
 }
 
 int FileReadVec3D(void* buffer, unsigned long size, unsigned long count, TFileHandle* h)
 {
-    if (!CanRead(h) || size == 0 || size > 3 * sizeof(float))
-    {
-        return 0;
-    }
-    float vec[3] = {0.0f, 0.0f, 0.0f};
-    unsigned char* out = static_cast<unsigned char*>(buffer);
-    int total = 0;
-    for (unsigned long i = 0; i < count; ++i)
-    {
-        total += ReadBlock(vec, size, h);
-        float swapped[3];
-        for (int c = 0; c < 3; ++c)
-        {
-            swapped[c] = core::EndianSwapFloat(vec[c], core::ENDIAN_LITTLE);
-        }
-        std::memcpy(out + i * sizeof(swapped), swapped, sizeof(swapped));
-    }
-    return total;
+    return ReadLittleEndianWords(buffer, size, count, 3, h);
 }
 
 int FileWrite(const void* buffer, unsigned long size, TFileHandle* h)
