@@ -11,14 +11,13 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
+#include "Loaders/RegistryList.h"
 #include "Render/CFreetypeFont.h"
 
 namespace AssetReport
 {
     namespace
     {
-        const unsigned int NONE = ~0u;
-
         struct TRegistryFill
         {
             const char* szName;
@@ -30,7 +29,7 @@ namespace AssetReport
             std::vector<TRegistryFill> out(6);
             out[0].szName = "textures";
             for (unsigned int name : GameTextures::TextureList)
-                out[0].filled.push_back(name != NONE);
+                out[0].filled.push_back(name != Registry::NO_NAME);
             out[1].szName = "models";
             for (const mdl::CModelQFM* m : GameModels::ModelList)
                 out[1].filled.push_back(m != nullptr && m->m_bLoaded != 0);
@@ -39,7 +38,7 @@ namespace AssetReport
                 out[2].filled.push_back(c != nullptr && c->m_nAABBCount + c->m_nOBBCount > 0);
             out[3].szName = "sounds";
             for (unsigned int buffer : GameSounds::SoundList)
-                out[3].filled.push_back(buffer != NONE);
+                out[3].filled.push_back(buffer != Registry::NO_NAME);
             out[4].szName = "fonts";
             for (const renderer::CFreetypeFont* f : GameFonts::FontList)
             {

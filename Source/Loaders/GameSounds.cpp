@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include "Loaders/RegistryList.h"
 #include "Sound/CSound.h"
 
 namespace GameSounds
@@ -28,29 +29,27 @@ namespace GameSounds
 
     namespace
     {
-        const unsigned int NO_BUFFER = ~0u;
-
         // Decodes one file into a new OpenAL buffer; -1 when it cannot be
         // decoded or no buffer can be made (no audio device).
         unsigned int LoadBuffer(const char* path)
         {
             snd::CSound sound;
             if (sound.Load(path) != 0)
-                return NO_BUFFER;
+                return Registry::NO_NAME;
             alGetError();
             ALuint buffer = 0;
             alGenBuffers(1, &buffer);
             if (alGetError() != AL_NO_ERROR)
             {
                 sound.Free();
-                return NO_BUFFER;
+                return Registry::NO_NAME;
             }
             alBufferData(buffer, sound.m_nFormat, sound.m_pData, sound.m_nDataSize, sound.m_nFrequency);
             sound.Free();
             if (alGetError() != AL_NO_ERROR)
             {
                 alDeleteBuffers(1, &buffer);
-                return NO_BUFFER;
+                return Registry::NO_NAME;
             }
             return buffer;
         }
@@ -69,13 +68,6 @@ namespace GameSounds
 
     void DeleteGameSounds()
     {
-        for (unsigned int& buffer : SoundList)
-        {
-            if (buffer == NO_BUFFER)
-                continue;
-            ALuint name = buffer;
-            alDeleteBuffers(1, &name);
-            buffer = NO_BUFFER;
-        }
+        Registry::DeleteNames(SoundList, [](ALuint buffer) { alDeleteBuffers(1, &buffer); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Loaders/RegistryList.h"
 #include "Render/CTexture.h"
 
 namespace GameTextures
@@ -13,11 +14,6 @@ namespace GameTextures
     };
 
     std::vector<unsigned int> TextureList;
-
-    namespace
-    {
-        const unsigned int NO_TEXTURE = ~0u;
-    }
 
     void LoadGameTextures()
     {
@@ -39,13 +35,6 @@ namespace GameTextures
 
     void DeleteGameTextures()
     {
-        for (unsigned int& name : TextureList)
-        {
-            if (name == NO_TEXTURE)
-                continue;
-            GLuint texture = name;
-            glDeleteTextures(1, &texture);
-            name = NO_TEXTURE;
-        }
+        Registry::DeleteNames(TextureList, [](GLuint texture) { glDeleteTextures(1, &texture); });
     }
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-// Helpers shared by the registries that own their assets through pointers.
+// Helpers shared by the registries that own their assets.
 namespace Registry
 {
     // Releases every non-empty entry (through `release`, then delete) and
@@ -25,6 +25,22 @@ namespace Registry
     void DeleteOwned(std::vector<T*>& list)
     {
         DeleteOwned(list, [](T&) {});
+    }
+
+    // The entry of a registry of GL/AL names whose asset failed to load.
+    const unsigned int NO_NAME = ~0u;
+
+    // Releases every name that is not NO_NAME and leaves NO_NAME in its place.
+    template <typename Release>
+    void DeleteNames(std::vector<unsigned int>& list, Release release)
+    {
+        for (unsigned int& name : list)
+        {
+            if (name == NO_NAME)
+                continue;
+            release(name);
+            name = NO_NAME;
+        }
     }
 }
 
