@@ -3,7 +3,8 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cstdio>
+
+#include "Formats/ReplaceFile.h"
 
 namespace art {
 
@@ -134,20 +135,7 @@ bool WriteOggVorbisMono(const std::string& path, const std::vector<float>& sampl
             return false;
         }
     }
-    // Write beside the target and rename, so a failed write never leaves a
-    // truncated sound in the bundle.
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return gen::ReplaceFile(path, bytes);
 }
 
 }  // namespace art

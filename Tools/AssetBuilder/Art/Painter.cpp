@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <vector>
+
+#include "Formats/ReplaceFile.h"
 
 namespace art {
 
@@ -20,6 +22,13 @@ void SelectFont(cairo_t* cr, double size, TextWeight weight)
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                            weight == TextWeight::Bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
 }
 
 void PaintText(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style)
@@ -130,15 +139,11 @@ bool Canvas::WritePng(const std::string& path)
     if (!Ok()) {
         return false;
     }
-    // Write beside the target and rename, so a failed write never leaves a
-    // truncated atlas in the bundle.
-    const std::string temp = path + ".tmp";
-    if (cairo_surface_write_to_png(m_surface, temp.c_str()) != CAIRO_STATUS_SUCCESS ||
-        std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    std::vector<unsigned char> bytes;
+    if (cairo_surface_write_to_png_stream(m_surface, AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
         return false;
     }
-    return true;
+    return gen::ReplaceFile(path, bytes);
 }
 
 void SetColour(cairo_t* cr, const Colour& c)

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Formats/ReplaceFile.h"
+
 namespace gen {
 
 namespace {
@@ -176,27 +178,7 @@ bool WriteBundleFile(const std::string& bundleDir, const std::string& relPath, c
         std::fprintf(stderr, "assetbuilder: cannot create %s: %s\n", path.parent_path().c_str(), ec.message().c_str());
         return false;
     }
-    // Write next to the target and rename, so a failed run never leaves a
-    // half-written asset behind.
-    const std::filesystem::path temp = path.string() + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "assetbuilder: cannot write %s\n", temp.c_str());
-        return false;
-    }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        std::remove(temp.c_str());
-        std::fprintf(stderr, "assetbuilder: failed writing %s\n", path.c_str());
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::fprintf(stderr, "assetbuilder: cannot rename %s: %s\n", temp.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    return ReplaceFile(path.string(), bytes);
 }
 
 }  // namespace gen
