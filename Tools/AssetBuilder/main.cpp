@@ -9,15 +9,11 @@
 #include <cstdio>
 #include <string>
 
+#include "Art/Art.h"
 #include "Formats/Writers.h"
 #include "Layouts/Layouts.h"
 #include "Levels/LevelKit.h"
 #include "Objects/Objects.h"
-
-#if __has_include("Art/Art.h")
-#include "Art/Art.h"
-#define FLITWING_HAVE_ART 1
-#endif
 
 namespace {
 
@@ -111,12 +107,10 @@ int main(int argc, char** argv)
     WriteObjects(w);
     WriteLayouts(w, solids);
     const double ownSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-#ifdef FLITWING_HAVE_ART
     if (!art::BuildArt(w.bundle)) {
         std::fprintf(stderr, "assetbuilder: the atlases, sounds or font could not be written\n");
         w.ok = false;
     }
-#endif
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("assetbuilder: bundle written to %s in %.2f s (%d model, collision and layout files in %.2f s)\n",
                 w.bundle.c_str(), seconds, w.files, ownSeconds);
