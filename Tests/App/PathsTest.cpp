@@ -7,18 +7,12 @@
 #include <string>
 
 #include "Core/iphone/CIPhonePaths.h"
+#include "TempDir.h"
 
 namespace
 {
     using core::iphone::ResolveBundlePath;
     using core::iphone::ResolveDocumentsPath;
-
-    std::string MakeTempDir()
-    {
-        char pattern[] = "/tmp/flitwing-paths-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        return dir != nullptr ? dir : "";
-    }
 
     TEST(PathsTest, DocumentsDirectoryChoices)
     {
@@ -72,7 +66,8 @@ namespace
 
     TEST(PathsTest, BundleIsTheGivenDirectoryOrAFallback)
     {
-        std::string root = MakeTempDir();
+        const testsupport::TempDir scratch;
+        const std::string root = scratch.Path();
         ASSERT_FALSE(root.empty());
         std::string bin = root + "/bin";
         std::string installed = root + "/share/flitwing";
@@ -96,12 +91,6 @@ namespace
         // None at all.
         EXPECT_FALSE(ResolveBundlePath("", root + "/nowhere", root + "/nothing", &path, &error));
         EXPECT_NE(error.find("--bundle"), std::string::npos);
-
-        rmdir(installed.c_str());
-        rmdir((root + "/share").c_str());
-        rmdir(build.c_str());
-        rmdir(bin.c_str());
-        rmdir(root.c_str());
     }
 
     TEST(PathsTest, RelativePathsBecomeAbsolute)

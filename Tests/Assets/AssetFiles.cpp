@@ -3,8 +3,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <unistd.h>
 
 namespace assettest
@@ -19,8 +17,7 @@ namespace assettest
 
     std::vector<unsigned char> ReadBytes(const std::string& path)
     {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return testsupport::TempDir::Read(path);
     }
 
     std::uint32_t U32At(const std::vector<unsigned char>& b, std::size_t o)
@@ -168,17 +165,9 @@ namespace assettest
         return true;
     }
 
-    ScratchBundle::ScratchBundle()
+    ScratchBundle::ScratchBundle() : m_dir(m_scratch.File("bundle"))
     {
-        std::random_device rd;
-        m_dir = (std::filesystem::temp_directory_path() / ("flitwing-bundle-" + std::to_string(rd()))).string();
         std::filesystem::copy(BundleDir(), m_dir, std::filesystem::copy_options::recursive);
-    }
-
-    ScratchBundle::~ScratchBundle()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     void ScratchBundle::Remove(const std::string& relative) const { std::filesystem::remove(m_dir + "/" + relative); }

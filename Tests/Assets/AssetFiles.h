@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 // Readers of the bundle's own formats, written from the format description
 // alone (not from the builder), so a slip on either side shows.
 namespace assettest
@@ -58,13 +60,13 @@ namespace assettest
     {
     public:
         ScratchBundle();
-        ~ScratchBundle();
         const std::string& Dir() const { return m_dir; }
         void Remove(const std::string& relative) const;
         void Overwrite(const std::string& relative, const std::string& bytes) const;
         void Truncate(const std::string& relative, std::size_t size) const;
 
     private:
+        testsupport::TempDir m_scratch;
         std::string m_dir;
     };
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "AssetFiles.h"
+#include "TempDir.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameLayouts.h"
@@ -23,8 +23,8 @@ TEST(AssetBuilder, WritesTheSameBundleEveryTime)
         std::filesystem::path(BundleDir()).parent_path() / "Tools" / "AssetBuilder" / "assetbuilder";
     if (!std::filesystem::exists(builder))
         GTEST_SKIP() << "the builder is not in this build tree";
-    const std::filesystem::path out =
-        std::filesystem::temp_directory_path() / ("flitwing-rebuilt-" + std::to_string(::getpid()));
+    const testsupport::TempDir scratch;
+    const std::filesystem::path out = scratch.File("rebuilt");
     const std::string command = "\"" + builder.string() + "\" \"" + out.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
@@ -43,5 +43,4 @@ TEST(AssetBuilder, WritesTheSameBundleEveryTime)
         EXPECT_FALSE(again.empty()) << rel;
         EXPECT_TRUE(again == ReadBytes(BundlePath(rel))) << rel << " differs from the built bundle";
     }
-    std::filesystem::remove_all(out);
 }

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "AssetFiles.h"
+#include "TempDir.h"
 
 namespace
 {
@@ -40,13 +40,12 @@ TEST(Gallery, DrawsContactSheetsOfEveryModelAndAtlas)
     const std::filesystem::path gallery = bundle.parent_path() / "gallery";
     if (!std::filesystem::exists(gallery))
         GTEST_SKIP() << "the gallery program is not built";
-    const std::filesystem::path out =
-        std::filesystem::temp_directory_path() / ("flitwing-sheets-" + std::to_string(::getpid()));
+    const testsupport::TempDir scratch;
+    const std::filesystem::path out = scratch.File("sheets");
     const std::string command = "\"" + gallery.string() + "\" \"" + bundle.string() + "\" \"" + out.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* sheet : {"objects.png", "levels.png"})
         EXPECT_GT(DistinctColours((out / sheet).string()), 500) << sheet;
     for (const char* atlas : {"atlas-tex-levels-1.png", "atlas-tex-objects-1.png", "atlas-2d-resource-1.png"})
         EXPECT_TRUE(std::filesystem::exists(out / atlas)) << atlas;
-    std::filesystem::remove_all(out);
 }

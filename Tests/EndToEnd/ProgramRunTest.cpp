@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace
 {
     // The program: as the environment names it, else beside the Tests
@@ -39,18 +41,9 @@ namespace
         {
             if (Binary().empty() || access(Binary().c_str(), X_OK) != 0)
                 GTEST_SKIP() << "the flitwing program is not built";
-            char pattern[] = "/tmp/flitwing-run-XXXXXX";
-            ASSERT_NE(mkdtemp(pattern), nullptr);
-            m_dir = pattern;
         }
 
-        void TearDown() override
-        {
-            if (!m_dir.empty())
-                std::system(("rm -rf '" + m_dir + "'").c_str());
-        }
-
-        std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+        std::string Path(const std::string& name) const { return m_dir.File(name); }
 
         void WriteFile(const std::string& name, const std::string& text) const
         {
@@ -81,7 +74,7 @@ namespace
             return lines;
         }
 
-        std::string m_dir;
+        testsupport::TempDir m_dir;
         std::string m_stderr;
     };
 

@@ -14,7 +14,7 @@
 namespace
 {
 
-using filetest::TempDir;
+using testsupport::TempDir;
 
 using file::TFileHandle;
 

@@ -2,7 +2,7 @@
 #include "FlitwingOptions.h"
 #include "SaveData.h"
 
-#include "../File/TempDir.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace
 {
 
-using filetest::TempDir;
+using testsupport::TempDir;
 
 using Bytes = std::vector<unsigned char>;
 

@@ -13,6 +13,7 @@
 #include "Input/InputState.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
+#include "TempDir.h"
 #include "UIState/CUIStateMainMenu.h"
 
 namespace
@@ -20,18 +21,8 @@ namespace
     class StateFlitwingTest : public ::testing::Test
     {
     protected:
-        void SetUp() override
-        {
-            char pattern[] = "/tmp/flitwing-app-XXXXXX";
-            ASSERT_NE(mkdtemp(pattern), nullptr);
-            m_dir = pattern;
-            m_documents = m_dir + "/documents";
-        }
-
-        void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
-
-        std::string m_dir;
-        std::string m_documents;
+        testsupport::TempDir m_dir;
+        const std::string m_documents = m_dir.File("documents");
     };
 
     TEST_F(StateFlitwingTest, StartUpWithoutSaveFilesKeepsDefaultsAndWritesNothing)

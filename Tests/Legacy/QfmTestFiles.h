@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "TempDir.h"
 
 namespace qfmtest
 {
@@ -221,53 +219,7 @@ namespace qfmtest
     }
 
     // A scratch directory, removed with its files.
-    class TempDir
-    {
-    public:
-        TempDir()
-        {
-            char pattern[] = "/tmp/flitwing-legacy-XXXXXX";
-            const char* made = mkdtemp(pattern);
-            m_path = made ? made : "/tmp";
-        }
-        ~TempDir()
-        {
-            for (const std::string& f : m_files)
-                std::remove(f.c_str());
-            for (auto it = m_dirs.rbegin(); it != m_dirs.rend(); ++it)
-                rmdir(it->c_str());
-            rmdir(m_path.c_str());
-        }
-        TempDir(const TempDir&) = delete;
-        TempDir& operator=(const TempDir&) = delete;
-
-        std::string Write(const std::string& name, const std::vector<std::uint8_t>& data)
-        {
-            const std::string path = m_path + "/" + name;
-            std::FILE* f = std::fopen(path.c_str(), "wb");
-            if (f)
-            {
-                if (!data.empty())
-                    std::fwrite(data.data(), 1, data.size(), f);
-                std::fclose(f);
-            }
-            m_files.push_back(path);
-            return path;
-        }
-        std::string MakeDir(const std::string& name)
-        {
-            const std::string path = m_path + "/" + name;
-            mkdir(path.c_str(), 0700);
-            m_dirs.push_back(path);
-            return path;
-        }
-        const std::string& Path() const { return m_path; }
-
-    private:
-        std::string m_path;
-        std::vector<std::string> m_files;
-        std::vector<std::string> m_dirs;
-    };
+    using TempDir = testsupport::TempDir;
 
     // An uncompressed 24-bit TGA of one colour.
     inline std::vector<std::uint8_t> SolidTga(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b)

@@ -2,9 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 namespace imagefixtures
@@ -91,31 +88,5 @@ namespace imagefixtures
         png_write_end(png, info);
         png_destroy_write_struct(&png, &info);
         return out;
-    }
-
-    CTempDir::CTempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "flitwing-render-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary directory");
-        m_path = pattern;
-    }
-
-    CTempDir::~CTempDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-
-    std::string CTempDir::Write(const std::string& name, const Bytes& bytes) const
-    {
-        const std::string path = m_path + "/" + name;
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr)
-            throw std::runtime_error("cannot write " + path);
-        if (!bytes.empty())
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        return path;
     }
 }

@@ -40,23 +40,6 @@ namespace imagefixtures
 
     // A PNG file written by libpng.
     Bytes Png(const TPngImage& image);
-
-    // A directory of its own under the system's temporary directory,
-    // removed with its files.
-    class CTempDir
-    {
-    public:
-        CTempDir();
-        ~CTempDir();
-        CTempDir(const CTempDir&) = delete;
-        CTempDir& operator=(const CTempDir&) = delete;
-
-        // Writes bytes to name inside the directory; gives the full path.
-        std::string Write(const std::string& name, const Bytes& bytes) const;
-
-    private:
-        std::string m_path;
-    };
 }
 
 #endif

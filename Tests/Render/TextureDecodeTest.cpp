@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "ImageFixtures.h"
+#include "TempDir.h"
 #include "Render/CTexture.h"
 
 using imagefixtures::Bytes;
@@ -37,7 +38,7 @@ namespace
             return m_texture.Load(m_dir.Write(name, bytes).c_str(), renderer::TEXTURE_FORMAT_PNG, nullptr);
         }
 
-        imagefixtures::CTempDir m_dir;
+        testsupport::TempDir m_dir;
         CTexture m_texture;
     };
 

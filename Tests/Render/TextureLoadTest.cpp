@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include "ImageFixtures.h"
+#include "TempDir.h"
 #include "Render/CTexture.h"
 #include "RendererFixture.h"
 
@@ -50,7 +51,7 @@ protected:
         glDisableClientState(GL_VERTEX_ARRAY);
     }
 
-    imagefixtures::CTempDir m_dir;
+    testsupport::TempDir m_dir;
     CTexture m_texture;
 };
 

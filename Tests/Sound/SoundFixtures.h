@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "../File/TempDir.h"
+#include "TempDir.h"
 
 namespace soundtest
 {
 
 // A directory of its own for one test, removed with everything in it.
-using TempDir = filetest::TempDir;
+using TempDir = testsupport::TempDir;
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
