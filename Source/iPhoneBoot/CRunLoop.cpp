@@ -26,6 +26,34 @@ CGPoint CRunLoop::WindowPoint(float x, float y) const
     return WindowToViewPoint(ComputeLetterbox(width, height), x, y);
 }
 
+CGPoint CRunLoop::LastPoint(std::uint64_t id, CGPoint fallback) const
+{
+    const auto finger = m_fingers.find(id);
+    return finger != m_fingers.end() ? finger->second : fallback;
+}
+
+void CRunLoop::TouchBegan(std::uint64_t id, CGPoint p)
+{
+    m_fingers[id] = p;
+    m_view.touchesBegan({UITouch{id, p, p}});
+}
+
+void CRunLoop::TouchMoved(std::uint64_t id, CGPoint p)
+{
+    m_view.touchesMoved({UITouch{id, p, LastPoint(id, p)}});
+    m_fingers[id] = p;
+}
+
+void CRunLoop::TouchEnded(std::uint64_t id, CGPoint p, bool cancelled)
+{
+    const UITouch touch{id, p, LastPoint(id, p)};
+    if (cancelled)
+        m_view.touchesCancelled({touch});
+    else
+        m_view.touchesEnded({touch});
+    m_fingers.erase(id);
+}
+
 void CRunLoop::WriteScreenshot(const std::string& path)
 {
     std::vector<std::uint8_t> pixels;
@@ -110,26 +138,18 @@ void CRunLoop::HandleEvent(const SDL_Event& e)
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_bMouseDown)
         {
             m_bMouseDown = true;
-            CGPoint p = WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            m_fingers[MOUSE_FINGER] = p;
-            m_view.touchesBegan({UITouch{MOUSE_FINGER, p, p}});
+            TouchBegan(MOUSE_FINGER, WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID && m_bMouseDown)
-        {
-            CGPoint p = WindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-            m_view.touchesMoved({UITouch{MOUSE_FINGER, p, m_fingers[MOUSE_FINGER]}});
-            m_fingers[MOUSE_FINGER] = p;
-        }
+            TouchMoved(MOUSE_FINGER, WindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && m_bMouseDown)
         {
             m_bMouseDown = false;
-            CGPoint p = WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            m_view.touchesEnded({UITouch{MOUSE_FINGER, p, m_fingers[MOUSE_FINGER]}});
-            m_fingers.erase(MOUSE_FINGER);
+            TouchEnded(MOUSE_FINGER, WindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         break;
     case SDL_FINGERDOWN:
@@ -143,23 +163,13 @@ void CRunLoop::HandleEvent(const SDL_Event& e)
         std::uint64_t id = TOUCH_FINGER | ((static_cast<std::uint64_t>(e.tfinger.touchId) & 0xffffff) << 32) |
                            (static_cast<std::uint64_t>(e.tfinger.fingerId) & 0xffffffffull);
         if (e.type == SDL_FINGERDOWN)
-        {
-            m_fingers[id] = p;
-            m_view.touchesBegan({UITouch{id, p, p}});
-        }
+            TouchBegan(id, p);
         else if (m_fingers.count(id) != 0)
         {
-            UITouch touch{id, p, m_fingers[id]};
             if (e.type == SDL_FINGERMOTION)
-            {
-                m_view.touchesMoved({touch});
-                m_fingers[id] = p;
-            }
+                TouchMoved(id, p);
             else
-            {
-                m_view.touchesEnded({touch});
-                m_fingers.erase(id);
-            }
+                TouchEnded(id, p);
         }
         break;
     }
@@ -196,32 +206,16 @@ void CRunLoop::ApplyScriptEvent(const TScriptEvent& event)
     switch (event.eType)
     {
     case TScriptEvent::EVENT_DOWN:
-    {
-        CGPoint p = ViewPointFromUISpace(event.fX, event.fY);
-        m_fingers[id] = p;
-        m_view.touchesBegan({UITouch{id, p, p}});
+        TouchBegan(id, ViewPointFromUISpace(event.fX, event.fY));
         break;
-    }
     case TScriptEvent::EVENT_MOVE:
-    {
-        CGPoint p = ViewPointFromUISpace(event.fX, event.fY);
-        CGPoint previous = m_fingers.count(id) != 0 ? m_fingers[id] : p;
-        m_view.touchesMoved({UITouch{id, p, previous}});
-        m_fingers[id] = p;
+        TouchMoved(id, ViewPointFromUISpace(event.fX, event.fY));
         break;
-    }
     case TScriptEvent::EVENT_UP:
     case TScriptEvent::EVENT_CANCEL:
-    {
-        CGPoint p = m_fingers.count(id) != 0 ? m_fingers[id] : CGPoint{0.0f, 0.0f};
-        UITouch touch{id, p, p};
-        if (event.eType == TScriptEvent::EVENT_UP)
-            m_view.touchesEnded({touch});
-        else
-            m_view.touchesCancelled({touch});
-        m_fingers.erase(id);
+        // The script gives no place for a lift: the finger lifts where it is.
+        TouchEnded(id, LastPoint(id, CGPoint{0.0f, 0.0f}), event.eType == TScriptEvent::EVENT_CANCEL);
         break;
-    }
     case TScriptEvent::EVENT_TILT:
         m_controls.SetScriptTilt(event.fAccel[0], event.fAccel[1], event.fAccel[2]);
         break;

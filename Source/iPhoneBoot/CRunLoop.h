@@ -44,6 +44,13 @@ private:
     void SetActive(bool active);
     void ToggleFullscreen();
     CGPoint WindowPoint(float x, float y) const;
+    // A finger's last place, or `fallback` when it is not down.
+    CGPoint LastPoint(std::uint64_t id, CGPoint fallback) const;
+    // Hand one finger to the view and keep its last place for the next
+    // touch's previous location.
+    void TouchBegan(std::uint64_t id, CGPoint p);
+    void TouchMoved(std::uint64_t id, CGPoint p);
+    void TouchEnded(std::uint64_t id, CGPoint p, bool cancelled = false);
     void WriteScreenshot(const std::string& path);
 
     const TShellOptions& m_options;
