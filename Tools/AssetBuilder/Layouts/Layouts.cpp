@@ -201,6 +201,13 @@ const HeightBand kCoinBands[5] = {{80, 420}, {150, 700}, {70, 360}, {90, 700}, {
 const float kSpread[5] = {4000, 3800, 2500, 3000, 4200};
 const V3 kCentre[5] = {{0, 0, 0}, {0, 0, -500}, {0, 0, 0}, {1500, 0, 0}, {0, 0, 0}};
 
+// The balloon bobs between its base and, read literally, twice its base
+// height plus its range.
+V3 BalloonTop(const BalloonRecord& b)
+{
+    return b.position + V3{0, b.position.y + b.riseRange, 0};
+}
+
 Layout Balloons(int location, const LocationInfo& loc, const CollisionSet& solid)
 {
     Layout out;
@@ -216,12 +223,10 @@ Layout Balloons(int location, const LocationInfo& loc, const CollisionSet& solid
         b.position.y = rng.Uniform(band.lo, band.hi);
         b.riseRange = static_cast<unsigned>(rng.Int(15, 45) * 10);
         b.colourKind = static_cast<unsigned>(out.balloons.size() % 8);
-        // The balloon bobs between its base and, read literally, twice its base
-        // height plus its range: keep that whole column clear.
-        const V3 top = b.position + V3{0, b.position.y + b.riseRange, 0};
         if (std::fabs(b.position.x) > Flyability::kBound || std::fabs(b.position.z) > Flyability::kBound)
             continue;
-        if (!SegmentClear(solid, b.position, top, Flyability::kItemClearance))
+        // Keep the whole column the balloon bobs through clear.
+        if (!SegmentClear(solid, b.position, BalloonTop(b), Flyability::kItemClearance))
             continue;
         bool apart = true;
         for (const BalloonRecord& o : out.balloons)
@@ -329,8 +334,7 @@ std::vector<std::string> CheckLayout(const Layout& layout, const CollisionSet& s
     for (size_t i = 0; i < layout.balloons.size(); ++i) {
         const BalloonRecord& b = layout.balloons[i];
         item("balloon", i, b.position);
-        const V3 top = b.position + V3{0, b.position.y + b.riseRange, 0};
-        item("balloon top", i, top);
+        item("balloon top", i, BalloonTop(b));
         if (b.riseRange < 50 || b.colourKind > 7)
             problems.push_back("balloon record out of range");
     }
