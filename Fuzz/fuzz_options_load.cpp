@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
@@ -14,24 +13,12 @@ bool InRange(int value, int high)
     return value >= 0 && value <= high;
 }
 
-const fuzzsupport::CScratchFile& SaveFile()
-{
-    static const fuzzsupport::CScratchFile file("fuzz-options", "FWOptions.sav");
-    return file;
-}
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsave::UseScratchDocuments(SaveFile());
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     SetDefaultGameOptions();
-    if (!SaveFile().Write(data, size))
+    if (!fuzzsave::SaveFile("fuzz-options", "FWOptions.sav").Write(data, size))
     {
         std::abort();
     }

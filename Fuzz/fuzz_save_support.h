@@ -25,6 +25,16 @@ inline void UseScratchDocuments(const fuzzsupport::CScratchFile& saveFile)
     }
 }
 
+// The target's one save file, made on the first call (later calls pass the
+// same names) with the save paths pointed at it from then on.
+inline const fuzzsupport::CScratchFile& SaveFile(const char* prefix, const char* fileName)
+{
+    static const fuzzsupport::CScratchFile file(prefix, fileName);
+    static const bool pathsBuilt = (UseScratchDocuments(file), true);
+    (void)pathsBuilt;
+    return file;
+}
+
 } // namespace fuzzsave
 
 #endif

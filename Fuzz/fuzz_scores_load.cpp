@@ -6,27 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
-
-const fuzzsupport::CScratchFile& SaveFile()
-{
-    static const fuzzsupport::CScratchFile file("fuzz-scores", "FWScores.sav");
-    return file;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsave::UseScratchDocuments(SaveFile());
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::memset(gSaveData.records, 0, sizeof(gSaveData.records));
-    if (!SaveFile().Write(data, size))
+    if (!fuzzsave::SaveFile("fuzz-scores", "FWScores.sav").Write(data, size))
     {
         std::abort();
     }
