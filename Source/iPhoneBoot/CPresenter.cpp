@@ -7,9 +7,6 @@
 
 namespace
 {
-    const int PICTURE_WIDTH = 480;
-    const int PICTURE_HEIGHT = 320;
-
     // The portrait texture turned a quarter: the landscape bottom-left is
     // the texture's top-left, as the renderer's landscape turn lays it out.
     const GLfloat QUAD_VERTICES[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};

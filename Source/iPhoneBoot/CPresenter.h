@@ -7,6 +7,10 @@
 
 struct SDL_Window;
 
+// The landscape picture the player sees, in pixels.
+const int PICTURE_WIDTH = 480;
+const int PICTURE_HEIGHT = 320;
+
 // Where the 480x320 landscape picture lies in a window, in pixels.
 struct TLetterbox
 {

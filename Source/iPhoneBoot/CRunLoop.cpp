@@ -5,14 +5,12 @@
 #include <thread>
 
 #include "CFlitwing.h"
+#include "iPhoneBoot/CPresenter.h"
 #include "iPhoneBoot/CTrace.h"
 #include "iPhoneBoot/Screenshot.h"
 
 namespace
 {
-    const int PICTURE_WIDTH = 480;
-    const int PICTURE_HEIGHT = 320;
-
     const std::uint64_t MOUSE_FINGER = 0x7400000000000000ull;
     const std::uint64_t TOUCH_FINGER = 0x7500000000000000ull;
     const std::uint64_t SCRIPT_FINGER = 0x7600000000000000ull;

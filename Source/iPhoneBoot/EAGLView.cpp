@@ -17,8 +17,9 @@ namespace
 
     TOESFramebuffer oes;
 
-    const int FRAMEBUFFER_WIDTH = 320;
-    const int FRAMEBUFFER_HEIGHT = 480;
+    // The picture stands on its side in the portrait framebuffer.
+    const int FRAMEBUFFER_WIDTH = PICTURE_HEIGHT;
+    const int FRAMEBUFFER_HEIGHT = PICTURE_WIDTH;
 
     struct TPoint
     {

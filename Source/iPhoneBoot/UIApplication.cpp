@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "iPhoneBoot/CPresenter.h"
 #include "iPhoneBoot/CRunLoop.h"
 #include "iPhoneBoot/EAGLView.h"
 
 namespace
 {
-    const int PICTURE_WIDTH = 480;
-    const int PICTURE_HEIGHT = 320;
     const int MAX_DEFAULT_SCALE = 3;
 
     int DefaultScale()
