@@ -88,6 +88,14 @@ bool SegmentClear(const CollisionSet& solid, V3 a, V3 b, float clearance)
     return true;
 }
 
+// A ring at p between rings at prev and next: clear of the boxes, and so are
+// both legs.
+bool RingClear(const CollisionSet& solid, V3 prev, V3 p, V3 next)
+{
+    return solid.Clearance(p) >= Flyability::kItemClearance && SegmentClear(solid, prev, p, Flyability::kPathClearance) &&
+           SegmentClear(solid, p, next, Flyability::kPathClearance);
+}
+
 V3 CatmullRom(const std::vector<V3>& p, float t)
 {
     const int n = static_cast<int>(p.size());
@@ -126,9 +134,7 @@ bool Nudge(std::vector<RingRecord>& rings, size_t i, const CollisionSet& solid)
             if (p.y < 120.0f || p.y > 8500.0f)
                 continue;
             const V3 prev = rings[(i + n - 1) % n].position, next = rings[(i + 1) % n].position;
-            if (solid.Clearance(p) >= Flyability::kItemClearance &&
-                SegmentClear(solid, prev, p, Flyability::kPathClearance) &&
-                SegmentClear(solid, p, next, Flyability::kPathClearance)) {
+            if (RingClear(solid, prev, p, next)) {
                 rings[i].position = p;
                 return true;
             }
@@ -174,9 +180,7 @@ Layout RingCourse(const CourseShape& c, const LocationInfo& loc, const Collision
                 continue;
             V3 p = r.position;
             p.y += std::clamp(target - p.y, -40.0f, 40.0f);
-            if (solid.Clearance(p) >= Flyability::kItemClearance &&
-                SegmentClear(solid, prev, p, Flyability::kPathClearance) &&
-                SegmentClear(solid, p, next, Flyability::kPathClearance))
+            if (RingClear(solid, prev, p, next))
                 r.position = p;
         }
     // Start some way before ring 0, facing it, on the course's own line.
