@@ -17,20 +17,11 @@
 
 namespace
 {
-    // The program: as the environment names it, else beside the Tests
-    // folder this test binary was built in.
+    // The program: as the environment names it, else the one this build made.
     std::string Binary()
     {
         const char* path = std::getenv("FLITWING_BINARY");
-        if (path != nullptr && path[0] != '\0')
-            return path;
-        char self[4096];
-        ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
-        if (length <= 0)
-            return "";
-        std::string dir(self, static_cast<std::size_t>(length));
-        dir = dir.substr(0, dir.rfind('/'));
-        return dir.substr(0, dir.rfind('/')) + "/flitwing";
+        return path != nullptr && path[0] != '\0' ? path : FLITWING_TEST_BINARY;
     }
 
     // A scratch directory per test, removed with everything in it.
@@ -39,7 +30,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (Binary().empty() || access(Binary().c_str(), X_OK) != 0)
+            if (access(Binary().c_str(), X_OK) != 0)
                 GTEST_SKIP() << "the flitwing program is not built";
         }
 
