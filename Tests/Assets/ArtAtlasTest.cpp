@@ -10,6 +10,8 @@
 
 #include "../../Tools/AssetBuilder/Art/UiRects.h"
 
+#include "AssetFiles.h"
+
 namespace {
 
 using art::AtlasRegion;
@@ -37,10 +39,7 @@ struct Atlas {
     }
 };
 
-std::string BundlePath(const std::string& relative)
-{
-    return std::string(FLITWING_TEST_BUNDLE) + "/" + relative;
-}
+using assettest::BundlePath;
 
 bool ReadPng(const std::string& path, Atlas& out)
 {

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "AssetFiles.h"
+
 namespace {
 
-std::string BundlePath(const std::string& relative)
-{
-    return std::string(FLITWING_TEST_BUNDLE) + "/" + relative;
-}
+using assettest::BundlePath;
 
 struct Decoded {
     bool opened = false;
