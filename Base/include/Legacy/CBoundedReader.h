@@ -34,6 +34,11 @@ namespace mdl
         bool ReadBytes(void* buffer, unsigned int size);
 
     private:
+        // One of the file module's typed readers (buffer, size, count, handle).
+        using TItemReader = int (*)(void*, unsigned long, unsigned long, file::TFileHandle*);
+
+        // count items of itemBytes each, through read.
+        bool ReadItems(void* out, unsigned int count, unsigned long itemBytes, TItemReader read);
         bool Take(std::uint64_t bytes);
         bool Check(int itemsRead, unsigned int expected);
 

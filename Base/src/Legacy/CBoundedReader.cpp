@@ -36,6 +36,15 @@ namespace mdl
         return !m_bFailed;
     }
 
+    bool CBoundedReader::ReadItems(void* out, unsigned int count, unsigned long itemBytes, TItemReader read)
+    {
+        if (count == 0)
+            return !m_bFailed;
+        if (!Take(std::uint64_t(itemBytes) * count))
+            return false;
+        return Check(read(out, itemBytes, count, m_pHandle), count);
+    }
+
     bool CBoundedReader::ReadU32(unsigned int& value)
     {
         return ReadU32s(&value, 1);
@@ -43,11 +52,7 @@ namespace mdl
 
     bool CBoundedReader::ReadU32s(unsigned int* values, unsigned int count)
     {
-        if (count == 0)
-            return !m_bFailed;
-        if (!Take(4ull * count))
-            return false;
-        return Check(file::FileReadUInt(values, 4, count, m_pHandle), count);
+        return ReadItems(values, count, 4, file::FileReadUInt);
     }
 
     bool CBoundedReader::ReadFlag(bool& flag)
@@ -65,11 +70,7 @@ namespace mdl
 
     bool CBoundedReader::ReadFloats(float* values, unsigned int count)
     {
-        if (count == 0)
-            return !m_bFailed;
-        if (!Take(4ull * count))
-            return false;
-        return Check(file::FileReadFloat(values, 4, count, m_pHandle), count);
+        return ReadItems(values, count, 4, file::FileReadFloat);
     }
 
     bool CBoundedReader::ReadVec3(math::CVector3D& value)
@@ -79,19 +80,11 @@ namespace mdl
 
     bool CBoundedReader::ReadVec3s(math::CVector3D* values, unsigned int count)
     {
-        if (count == 0)
-            return !m_bFailed;
-        if (!Take(12ull * count))
-            return false;
-        return Check(file::FileReadVec3D(values, 12, count, m_pHandle), count);
+        return ReadItems(values, count, 12, file::FileReadVec3D);
     }
 
     bool CBoundedReader::ReadBytes(void* buffer, unsigned int size)
     {
-        if (size == 0)
-            return !m_bFailed;
-        if (!Take(size))
-            return false;
-        return Check(file::FileReadUChar(buffer, 1, size, m_pHandle), size);
+        return ReadItems(buffer, size, 1, file::FileReadUChar);
     }
 }
