@@ -76,21 +76,21 @@ namespace renderer
     int CTexture::LoadFrom(const char* path, file::TFileHandle* handle, TDecoder decode)
     {
         Free();
+        int result = 0;
         if (handle != nullptr)
         {
-            const int result = (this->*decode)(handle);
-            if (result != 0)
-                Free();
-            return result;
+            result = (this->*decode)(handle);
         }
-
-        file::TFileHandle own;
-        if (!file::FileOpen(path, file::FILE_READ_BINARY, &own))
-            return 1;
-        m_nFileSize = file::FileSize(&own);
-        file::CreateFileStructure(path, &m_file);
-        const int result = (this->*decode)(&own);
-        file::FileClose(&own);
+        else
+        {
+            file::TFileHandle own;
+            if (!file::FileOpen(path, file::FILE_READ_BINARY, &own))
+                return 1;
+            m_nFileSize = file::FileSize(&own);
+            file::CreateFileStructure(path, &m_file);
+            result = (this->*decode)(&own);
+            file::FileClose(&own);
+        }
         if (result != 0)
             Free();
         return result;
