@@ -1,7 +1,6 @@
 #include "CFlitwing.h"
 
 #include "Camera/CDebugCamera.h"
-#include "File/FileIO.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
@@ -43,9 +42,10 @@ int CFlitwing::Initialise()
     // loaded, and a later save fails instead of writing at the root.
     BuildSaveFilePaths(m_szDocumentsPath);
 
-    if (!(file::FileExists(gSaveData.szRecordsPath) && LoadFlitwingData() == 0))
+    // A missing file fails its load like a rejected one does.
+    if (LoadFlitwingData() != 0)
         SetDefaultRecordTables();
-    if (!(file::FileExists(gSaveData.szOptionsPath) && LoadFlitwingOptions() == 0))
+    if (LoadFlitwingOptions() != 0)
         ResetSavedOptions();
 
     m_gameStateManager.ChangeState(new CGameStateMainMenu(m_gameStateManager));
