@@ -115,9 +115,6 @@ void SetDefaultGameOptions()
     gGameOptions.nPilot = 0;
     gGameOptions.nLevel = 0;
     gGameOptions.nGameMode = 0;
-    gGameOptions.nDifficulty = 1;
-    gGameOptions.nControlType = 1;
-    gGameOptions.nButtonSide = 1;
     gGameOptions.nTiltResponse = 0;
     gGameOptions.nCameraType = 0;
     for (int i = 0; i < 3; ++i)
@@ -137,7 +134,8 @@ void SetDefaultGameOptions()
     gGameInput.bLeft = 0;
     gGameInput.bRight = 0;
     gGameInput.nSpeedSetting = 0;
-    gGameInput.nControlType = 1;
+    // Difficulty, control type and button side, and the control record's type.
+    ResetSavedOptions();
 }
 
 void ResetSavedOptions()
