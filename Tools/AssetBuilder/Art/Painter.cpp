@@ -190,6 +190,13 @@ void StrokePath(cairo_t* cr, const Colour& c, double width)
     cairo_stroke(cr);
 }
 
+void FillAndStroke(cairo_t* cr, const Colour& fill, const Colour& line, double width)
+{
+    SetColour(cr, fill);
+    cairo_fill_preserve(cr);
+    StrokePath(cr, line, width);
+}
+
 void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, const Colour& top,
                           const Colour& bottom)
 {

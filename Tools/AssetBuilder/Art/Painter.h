@@ -71,6 +71,8 @@ void FillPathGradient(cairo_t* cr, double y0, double y1, const Colour& top, cons
                       bool preserve = false);
 // Strokes the current path and clears it.
 void StrokePath(cairo_t* cr, const Colour& c, double width);
+// Fills the current path, strokes its outline over the fill, and clears it.
+void FillAndStroke(cairo_t* cr, const Colour& fill, const Colour& line, double width);
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void FillCircle(cairo_t* cr, double cx, double cy, double radius, const Colour& c);
 void FillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& c);

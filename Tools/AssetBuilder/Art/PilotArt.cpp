@@ -53,16 +53,12 @@ const Colour kOutline = Rgb(40, 25, 20);
 
 void Outline(cairo_t* cr, double width)
 {
-    SetColour(cr, kOutline);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    StrokePath(cr, kOutline, width);
 }
 
 void FillAndOutline(cairo_t* cr, const Colour& c, double width = 0.025)
 {
-    SetColour(cr, c);
-    cairo_fill_preserve(cr);
-    Outline(cr, width);
+    FillAndStroke(cr, c, kOutline, width);
 }
 
 void DrawBackHair(cairo_t* cr, const PilotLook& p)

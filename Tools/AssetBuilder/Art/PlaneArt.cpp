@@ -10,11 +10,7 @@ const Colour kLine = Rgb(30, 25, 30);
 
 void Fill(cairo_t* cr, const Colour& c, double line = 0.03)
 {
-    SetColour(cr, c);
-    cairo_fill_preserve(cr);
-    SetColour(cr, kLine);
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
+    FillAndStroke(cr, c, kLine, line);
 }
 
 void Propeller(cairo_t* cr, double x, double y, double len)

@@ -30,9 +30,7 @@ void Cloud(cairo_t* cr, double x, double y, double s, const Colour& c)
 void CardFrame(cairo_t* cr, double w, double h, double radius)
 {
     RoundedRect(cr, 1, 1, w - 2, h - 2, radius);
-    SetColour(cr, kCream);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    StrokePath(cr, kCream, 2);
 }
 
 void ClipCard(cairo_t* cr, double w, double h, double radius)
@@ -68,11 +66,7 @@ void Wing(cairo_t* cr, double cx, double cy, double span, double dir)
                        x0, y0 + 0.1 * span);
         cairo_close_path(cr);
         const Colour fill = Mix(Rgb(255, 244, 214), Rgb(246, 180, 60), i / 5.0);
-        SetColour(cr, fill);
-        cairo_fill_preserve(cr);
-        SetColour(cr, Rgb(90, 50, 20));
-        cairo_set_line_width(cr, span * 0.018);
-        cairo_stroke(cr);
+        FillAndStroke(cr, fill, Rgb(90, 50, 20), span * 0.018);
     }
 }
 
@@ -91,9 +85,7 @@ void Emblem(cairo_t* cr, double cx, double cy, double radius)
     SetColour(cr, Rgb(90, 50, 20));
     cairo_set_line_width(cr, radius * 0.12);
     cairo_stroke_preserve(cr);
-    SetColour(cr, kGold);
-    cairo_set_line_width(cr, radius * 0.06);
-    cairo_stroke(cr);
+    StrokePath(cr, kGold, radius * 0.06);
     cairo_save(cr);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, radius * 0.94, 0, 2 * M_PI);
@@ -157,11 +149,7 @@ void Logo(Canvas& c)
         cairo_line_to(cr, 50, y + 22);
         cairo_line_to(cr, 40, y + 11);
         cairo_close_path(cr);
-        SetColour(cr, Rgb(180, 30, 40));
-        cairo_fill_preserve(cr);
-        SetColour(cr, Rgb(70, 20, 20));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        FillAndStroke(cr, Rgb(180, 30, 40), Rgb(70, 20, 20), 2);
         TextStyle style = LabelStyle(14);
         style.outline = Rgb(70, 20, 20);
         DrawTextCentred(cr, "ACES OF THE OPEN SKY", w / 2, y + 11, w - 110, style);
@@ -335,9 +323,7 @@ void PlaneIcons(Canvas& c)
             DrawPlaneSide(cr, p.kind, p.paint);
             cairo_restore(cr);
             RoundedRect(cr, 1, 1, w - 2, h - 2, 5);
-            SetColour(cr, Rgb(255, 255, 255, 0.8));
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            StrokePath(cr, Rgb(255, 255, 255, 0.8), 1);
         });
     }
 }
@@ -374,11 +360,7 @@ void DogTag(cairo_t* cr, double x, double y, double s, double angle)
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     RoundedRect(cr, -s * 0.5, -s * 0.8, s, s * 1.6, s * 0.35);
-    SetColour(cr, Rgb(190, 195, 205));
-    cairo_fill_preserve(cr);
-    SetColour(cr, Rgb(80, 85, 95));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillAndStroke(cr, Rgb(190, 195, 205), Rgb(80, 85, 95), 1);
     for (int i = 0; i < 3; ++i) {
         StrokeLine(cr, -s * 0.3, -s * 0.2 + i * s * 0.3, s * 0.3, -s * 0.2 + i * s * 0.3, 1, Rgb(110, 115, 125));
     }
@@ -396,9 +378,7 @@ void Ring(cairo_t* cr, double x, double y, double r, const Colour& c)
     SetColour(cr, Rgb(0, 0, 0, 0.35));
     cairo_set_line_width(cr, r * 0.3);
     cairo_stroke_preserve(cr);
-    SetColour(cr, c);
-    cairo_set_line_width(cr, r * 0.2);
-    cairo_stroke(cr);
+    StrokePath(cr, c, r * 0.2);
 }
 
 void ModeCard(Canvas& c, UiId id, const char* title, int scene)
@@ -551,9 +531,7 @@ void LocationCity(cairo_t* cr, double w, double h)
     cairo_curve_to(cr, 5, deck - 10, 12, deck - 24, 18, deck - 30);
     cairo_curve_to(cr, 30, deck - 4, 46, deck - 4, 58, deck - 30);
     cairo_curve_to(cr, 64, deck - 24, 72, deck - 10, 86, deck - 4);
-    SetColour(cr, orange);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    StrokePath(cr, orange, 1.5);
     for (double x = 22; x < 56; x += 4) {
         const double t = (x - 38) / 20.0;
         StrokeLine(cr, x, deck, x, deck - 4 - 24 * t * t, 0.6, orange);
@@ -594,9 +572,7 @@ void LocationOilRig(cairo_t* cr, double w, double h)
     cairo_move_to(cr, 48, h * 0.4);
     cairo_line_to(cr, 54, h * 0.08);
     cairo_line_to(cr, 60, h * 0.4);
-    SetColour(cr, Rgb(230, 190, 50));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    StrokePath(cr, Rgb(230, 190, 50), 1.5);
     for (int i = 1; i < 5; ++i) {
         const double y = h * (0.4 - i * 0.07);
         const double half = 6 * (1 - i * 0.2);

@@ -144,9 +144,7 @@ void Strip(Canvas& c, UiId id, const Colour& top, const Colour& bottom)
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        SetColour(cr, Rgb(255, 255, 255, 0.6));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        StrokePath(cr, Rgb(255, 255, 255, 0.6), 1.5);
         // Rivets top and bottom.
         for (double y : {12.0, h - 12.0}) {
             FillCircle(cr, w / 2, y, 3, Rgb(255, 255, 255, 0.5));
@@ -222,11 +220,7 @@ void OptionChoice(Canvas& c, UiId id, const char* text, bool selected)
             style.outline = Rgb(110, 45, 10);
             DrawTextCentred(cr, text, w / 2 + (tick ? 6 : 0), h / 2, w - (tick ? 24 : 8), style);
         } else {
-            SetColour(cr, Rgb(50, 60, 80, 0.75));
-            cairo_fill_preserve(cr);
-            SetColour(cr, Rgb(140, 150, 170, 0.8));
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            FillAndStroke(cr, Rgb(50, 60, 80, 0.75), Rgb(140, 150, 170, 0.8), 1);
             TextStyle style;
             style.size = 13;
             style.fill = Rgb(170, 175, 190);
@@ -276,9 +270,7 @@ void PanelIcon(Canvas& c)
         cairo_restore(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, w / 2, h / 2, w / 2 - 1.5, 0, 2 * M_PI);
-        SetColour(cr, Rgb(120, 80, 40));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        StrokePath(cr, Rgb(120, 80, 40), 2);
     });
 }
 
@@ -437,9 +429,7 @@ void FlightButton(Canvas& c, UiId id, Direction dir, const char* word, const Col
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        SetColour(cr, Rgb(255, 255, 255, 0.85));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        StrokePath(cr, Rgb(255, 255, 255, 0.85), 2.5);
         const double arrowY = word ? (wordBelow ? cy - 6 : cy + 6) : cy;
         const bool sideways = dir == Direction::Left || dir == Direction::Right;
         TrianglePath(cr, cx, arrowY, sideways ? 22 : 28, sideways ? 28 : 22, dir);
