@@ -3,36 +3,29 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
+#include "LittleEndianBytes.h"
 #include "Loaders/CQFMLayout.h"
 
 namespace
 {
-    class Bytes
+    class Bytes : public testsupport::LittleEndianBytes
     {
     public:
-        Bytes& U(std::uint32_t v)
-        {
-            for (int i = 0; i < 4; ++i)
-                m_b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-            return *this;
-        }
-        Bytes& F(float f)
-        {
-            std::uint32_t u;
-            std::memcpy(&u, &f, 4);
-            return U(u);
-        }
         Bytes& Header(float x, float y, float z, float heading, std::uint32_t type, std::uint32_t count)
         {
-            return F(x).F(y).F(z).F(heading).U(type).U(count);
+            F32(x).F32(y).F32(z).F32(heading).U32(type).U32(count);
+            return *this;
         }
-        Bytes& Ring(float x, std::uint32_t seq, std::uint32_t kind) { return F(x).F(1).F(2).F(45).U(seq).U(kind); }
+        Bytes& Ring(float x, std::uint32_t seq, std::uint32_t kind)
+        {
+            F32(x).F32(1).F32(2).F32(45).U32(seq).U32(kind);
+            return *this;
+        }
 
         std::string Write() const
         {
@@ -41,13 +34,10 @@ namespace
                                       ("layout-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".qfml"))
                                          .string();
             std::FILE* f = std::fopen(path.c_str(), "wb");
-            std::fwrite(m_b.data(), 1, m_b.size(), f);
+            std::fwrite(Data().data(), 1, Size(), f);
             std::fclose(f);
             return path;
         }
-
-    private:
-        std::vector<char> m_b;
     };
 
     void ExpectEmpty(const CQFMLayout& l)
@@ -86,9 +76,9 @@ TEST(CQFMLayout, SortsRingsBySequenceNumber)
 TEST(CQFMLayout, ReadsBalloonsAndCoinsFieldByField)
 {
     Bytes balloons;
-    balloons.Header(0, 0, 0, 0, 1, 2).F(1).F(2).F(3).U(300).U(7).F(4).F(5).F(6).U(120).U(2);
+    balloons.Header(0, 0, 0, 0, 1, 2).F32(1).F32(2).F32(3).U32(300).U32(7).F32(4).F32(5).F32(6).U32(120).U32(2);
     Bytes coins;
-    coins.Header(0, 0, 0, 0, 2, 1).F(7).F(8).F(9).U(1);
+    coins.Header(0, 0, 0, 0, 2, 1).F32(7).F32(8).F32(9).U32(1);
     const std::string pb = balloons.Write(), pc = coins.Write();
     CQFMLayout lb, lc;
     lb.Load(pb.c_str());
@@ -119,7 +109,7 @@ TEST(CQFMLayout, EdgeFilesKeepTheHeaderOrNothing)
     cases[0].bytes.Header(5, 6, 7, 33, 5, 10);
     cases[1].bytes.Header(5, 6, 7, 33, 0, 0);
     cases[2].bytes.Header(5, 6, 7, 33, 0, 0xffffffffu).Ring(1, 0, 0);
-    cases[3].bytes.F(5).F(6).F(7);
+    cases[3].bytes.F32(5).F32(6).F32(7);
     for (Case& c : cases)
     {
         SCOPED_TRACE(c.name);
