@@ -19,14 +19,9 @@ namespace GameCollisions
     {
         // A second load releases what the first one made instead of losing it.
         DeleteGameCollisions();
-        CollisionList.clear();
-        for (const char* path : CollisionFiles)
-        {
-            // An unreadable file leaves an empty mesh: nothing collides with it.
-            CQFMCollision* mesh = new CQFMCollision();
-            mesh->Load(path);
-            CollisionList.push_back(mesh);
-        }
+        // An unreadable file leaves an empty mesh: nothing collides with it.
+        Registry::LoadOwned(CollisionList, CollisionFiles,
+                            [](CQFMCollision& mesh, const char* path) { mesh.Load(path); });
     }
 
     CQFMCollision* GetGameCollision(ECollisions collision) { return CollisionList[collision]; }

@@ -22,16 +22,12 @@ namespace GameFonts
     {
         // A second load releases what the first one made instead of losing it.
         DeleteGameFonts();
-        FontList.clear();
-        for (const TFontFile& row : FontFiles)
-        {
-            // A font whose rendering fails stays in its slot as Load left it.
-            renderer::CFreetypeFont* font = new renderer::CFreetypeFont();
-            font->Initialise();
+        // A font whose rendering fails stays in its slot as Load left it.
+        Registry::LoadOwned(FontList, FontFiles, [](renderer::CFreetypeFont& font, const TFontFile& row) {
+            font.Initialise();
             const float size = static_cast<float>(row.nSize);
-            font->Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour, row.colour);
-            FontList.push_back(font);
-        }
+            font.Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour, row.colour);
+        });
     }
 
     renderer::CFreetypeFont* GetGameFont(EFonts font) { return FontList[font]; }

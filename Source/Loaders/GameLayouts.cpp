@@ -39,14 +39,8 @@ namespace GameLayouts
     {
         // A second load releases what the first one made instead of losing it.
         DeleteGameLayouts();
-        LayoutList.clear();
-        for (const char* path : LayoutFiles)
-        {
-            // An unreadable file leaves an empty layout: no items, start at the origin.
-            CQFMLayout* layout = new CQFMLayout();
-            layout->Load(path);
-            LayoutList.push_back(layout);
-        }
+        // An unreadable file leaves an empty layout: no items, start at the origin.
+        Registry::LoadOwned(LayoutList, LayoutFiles, [](CQFMLayout& layout, const char* path) { layout.Load(path); });
     }
 
     CQFMLayout* GetGameLayout(ELayouts layout) { return LayoutList[layout]; }

@@ -32,16 +32,12 @@ namespace GameModels
     {
         // A second load releases what the first one made instead of losing it.
         DeleteGameModels();
-        ModelList.clear();
-        for (const char* path : ModelFiles)
-        {
-            // A model that fails to load stays in its slot as an empty model,
-            // which draws nothing.
-            mdl::CModelQFM* model = new mdl::CModelQFM();
-            model->Load(path);
-            model->SetupAndFree();
-            ModelList.push_back(model);
-        }
+        // A model that fails to load stays in its slot as an empty model,
+        // which draws nothing.
+        Registry::LoadOwned(ModelList, ModelFiles, [](mdl::CModelQFM& model, const char* path) {
+            model.Load(path);
+            model.SetupAndFree();
+        });
     }
 
     mdl::CModelQFM* GetGameModel(EModels model) { return ModelList[model]; }

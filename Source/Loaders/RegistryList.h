@@ -1,6 +1,7 @@
 #ifndef SOURCE_LOADERS_REGISTRYLIST_H
 #define SOURCE_LOADERS_REGISTRYLIST_H
 
+#include <cstddef>
 #include <vector>
 
 // Helpers shared by the registries that own their assets.
@@ -25,6 +26,21 @@ namespace Registry
     void DeleteOwned(std::vector<T*>& list)
     {
         DeleteOwned(list, [](T&) {});
+    }
+
+    // Fills an emptied list with one new asset per row of `rows`, in table
+    // order, each made by `load(asset, row)`. An asset that fails to load
+    // keeps its slot as load left it, so the list always has one per row.
+    template <typename T, typename Row, std::size_t N, typename Load>
+    void LoadOwned(std::vector<T*>& list, const Row (&rows)[N], Load load)
+    {
+        list.clear();
+        for (const Row& row : rows)
+        {
+            T* asset = new T();
+            load(*asset, row);
+            list.push_back(asset);
+        }
     }
 
     // The entry of a registry of GL/AL names whose asset failed to load.
