@@ -79,11 +79,9 @@ namespace
         std::string m_text = "{";
     };
 
-    std::string ClassName(const IState* state)
+    std::string ClassName(const IState& state)
     {
-        if (state == nullptr)
-            return std::string();
-        const char* mangled = typeid(*state).name();
+        const char* mangled = typeid(state).name();
         int status = 0;
         char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
         std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
@@ -91,18 +89,20 @@ namespace
         return name;
     }
 
+    // The class of a manager's current state, or null when it holds none.
+    void AddStateField(CJsonObject* json, const char* key, const CStateManager& manager)
+    {
+        const IState* state = manager.GetCurrentState();
+        if (state != nullptr)
+            json->Add(key, ClassName(*state));
+        else
+            json->AddNull(key);
+    }
+
     void AddStateFields(CJsonObject* json)
     {
-        const IState* game = flitwingApp.GetGameStateManager().GetCurrentState();
-        const IState* ui = flitwingApp.GetUIStateManager().GetCurrentState();
-        if (game != nullptr)
-            json->Add("game_state", ClassName(game));
-        else
-            json->AddNull("game_state");
-        if (ui != nullptr)
-            json->Add("ui_state", ClassName(ui));
-        else
-            json->AddNull("ui_state");
+        AddStateField(json, "game_state", flitwingApp.GetGameStateManager());
+        AddStateField(json, "ui_state", flitwingApp.GetUIStateManager());
     }
 
     void AddRunFields(CJsonObject* json)
