@@ -157,7 +157,7 @@ void CRunLoop::HandleEvent(const SDL_Event& e)
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(m_pWindow, &width, &height);
-        CGPoint p = WindowPoint(e.tfinger.x * width, e.tfinger.y * height);
+        CGPoint p = WindowToViewPoint(ComputeLetterbox(width, height), e.tfinger.x * width, e.tfinger.y * height);
         std::uint64_t id = TOUCH_FINGER | ((static_cast<std::uint64_t>(e.tfinger.touchId) & 0xffffff) << 32) |
                            (static_cast<std::uint64_t>(e.tfinger.fingerId) & 0xffffffffull);
         if (e.type == SDL_FINGERDOWN)
