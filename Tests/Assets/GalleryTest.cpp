@@ -49,3 +49,19 @@ TEST(Gallery, DrawsContactSheetsOfEveryModelAndAtlas)
     for (const char* atlas : {"atlas-tex-levels-1.png", "atlas-tex-objects-1.png", "atlas-2d-resource-1.png"})
         EXPECT_TRUE(std::filesystem::exists(out / atlas)) << atlas;
 }
+
+// A sheet that cannot be written is a failure, not "contact sheets written".
+TEST(Gallery, UnwritableSheetsAreAFailure)
+{
+    const std::filesystem::path bundle = assettest::BundleDir();
+    const std::filesystem::path gallery = bundle.parent_path() / "gallery";
+    if (!std::filesystem::exists(gallery))
+        GTEST_SKIP() << "the gallery program is not built";
+    const testsupport::TempDir scratch;
+    const std::filesystem::path out = scratch.File("sheets");
+    std::filesystem::create_directories(out / "objects.png"); // a directory where a sheet must go
+    const std::string command =
+        "\"" + gallery.string() + "\" \"" + bundle.string() + "\" \"" + out.string() + "\" > /dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_GT(DistinctColours((out / "levels.png").string()), 500) << "the other sheets are still drawn";
+}

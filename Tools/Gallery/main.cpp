@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "GLContext.h"
@@ -120,7 +121,7 @@ void Draw(renderer::COpenGL& gl, mdl::CModelQFM& model, const View& v, int w, in
 
 using GameModels::EModels;
 
-void ObjectSheet(renderer::COpenGL& gl, const std::string& out)
+bool ObjectSheet(renderer::COpenGL& gl, const std::string& out)
 {
     const EModels objects[] = {GameModels::MODEL_CLOUDWALKER_BIPLANE, GameModels::MODEL_SIROCCO_MONOPLANE,
                                GameModels::MODEL_SEAPIG_SEAPLANE,     GameModels::MODEL_PROPELLOR,
@@ -157,10 +158,10 @@ void ObjectSheet(renderer::COpenGL& gl, const std::string& out)
         sheet.Grab((i % columns) * cell, (i / columns) * cell, cell, cell);
         ++i;
     }
-    WritePng(out + "/objects.png", sheet);
+    return WritePng(out + "/objects.png", sheet);
 }
 
-void LevelSheet(renderer::COpenGL& gl, const std::string& out)
+bool LevelSheet(renderer::COpenGL& gl, const std::string& out)
 {
     struct Row {
         EModels model;
@@ -198,7 +199,7 @@ void LevelSheet(renderer::COpenGL& gl, const std::string& out)
         sheet.Grab(2 * w, y, w, h);
         y += h;
     }
-    WritePng(out + "/levels.png", sheet);
+    return WritePng(out + "/levels.png", sheet);
 }
 
 void DrawAt(mdl::CModelQFM& model, const math::CVector3D& p, float heading, float scale)
@@ -213,7 +214,7 @@ void DrawAt(mdl::CModelQFM& model, const math::CVector3D& p, float heading, floa
     glPopMatrix();
 }
 
-void ItemSheet(renderer::COpenGL& gl, const std::string& out)
+bool ItemSheet(renderer::COpenGL& gl, const std::string& out)
 {
     const float centres[5][3] = {{0, 300, 0}, {0, 700, -500}, {0, 300, 0}, {1500, 600, 0}, {0, 3200, 0}};
     const float sky[3] = {0.35f, 0.45f, 0.6f};
@@ -249,7 +250,7 @@ void ItemSheet(renderer::COpenGL& gl, const std::string& out)
             sheet.Grab(column * w, l * h, w, h);
         }
     }
-    WritePng(out + "/items.png", sheet);
+    return WritePng(out + "/items.png", sheet);
 }
 
 // The atlases the game's registry loads, given to the models as a run does.
@@ -278,7 +279,12 @@ int main(int argc, char** argv)
     }
     const std::string bundle = std::filesystem::absolute(argv[1]).string();
     const std::string out = std::filesystem::absolute(argv[2]).string();
-    std::filesystem::create_directories(out);
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        std::fprintf(stderr, "gallery: cannot make %s: %s\n", out.c_str(), error.message().c_str());
+        return 1;
+    }
     testsupport::GLContext context;
     if (!context.IsValid()) {
         std::fprintf(stderr, "gallery: no OpenGL ES 1.1 context\n");
@@ -287,23 +293,35 @@ int main(int argc, char** argv)
     renderer::COpenGL::Initialise();
     renderer::COpenGL& gl = *renderer::COpenGL::GetInstance();
     gl.Init();
-    std::filesystem::current_path(bundle);
+    std::filesystem::current_path(bundle, error);
+    if (error) {
+        std::fprintf(stderr, "gallery: cannot enter the bundle %s: %s\n", bundle.c_str(), error.message().c_str());
+        renderer::COpenGL::Shutdown();
+        return 1;
+    }
     GameTextures::LoadGameTextures();
     GameModels::LoadGameModels();
     GameLayouts::LoadGameLayouts();
     DressModels();
 
-    ObjectSheet(gl, out);
-    LevelSheet(gl, out);
-    ItemSheet(gl, out);
-    for (const char* atlas : {"tex-levels-1", "tex-objects-1", "2d-resource-1"})
+    // Every sheet is drawn even when an earlier one could not be written.
+    bool written = ObjectSheet(gl, out);
+    written = LevelSheet(gl, out) && written;
+    written = ItemSheet(gl, out) && written;
+    for (const char* atlas : {"tex-levels-1", "tex-objects-1", "2d-resource-1"}) {
         std::filesystem::copy_file(bundle + "/texture/" + atlas + ".ipng", out + "/atlas-" + atlas + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        written = written && !error;
+    }
 
     GameLayouts::DeleteGameLayouts();
     GameModels::DeleteGameModels();
     GameTextures::DeleteGameTextures();
     renderer::COpenGL::Shutdown();
+    if (!written) {
+        std::fprintf(stderr, "gallery: could not write every sheet into %s\n", out.c_str());
+        return 1;
+    }
     std::printf("gallery: contact sheets written to %s\n", out.c_str());
     return 0;
 }
