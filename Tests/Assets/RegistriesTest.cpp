@@ -199,7 +199,11 @@ TEST_F(Registries, LoadingAgainReleasesWhatTheFirstLoadMade)
     EXPECT_EQ(GameModels::ModelList.size(), static_cast<std::size_t>(GameModels::MODEL_COUNT));
     ExpectFilledExcept({});
     if (GameTextures::GetGameTexture(GameTextures::TEXTURE_LEVELS) != first)
+    {
         EXPECT_FALSE(glIsTexture(first));
+    }
     if (m_bAudio && GameSounds::GetGameSound(GameSounds::SOUND_ENGINE) != buffer)
+    {
         EXPECT_FALSE(alIsBuffer(buffer));
+    }
 }
