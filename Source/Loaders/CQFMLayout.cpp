@@ -77,6 +77,8 @@ void CQFMLayout::Load(const char* path)
     const unsigned long fileSize = static_cast<unsigned long>(std::max(0, file::FileSize(&m_file)));
     if (fileSize >= HEADER_SIZE)
     {
+        // A layout read again holds the new file's records only.
+        Clear();
         m_startPosition = ReadVector();
         m_fStartHeading = ReadFloat();
         m_nType = ReadUInt();

@@ -73,6 +73,22 @@ TEST(CQFMLayout, SortsRingsBySequenceNumber)
     EXPECT_EQ(layout.m_nCount, 3u);
 }
 
+TEST(CQFMLayout, LoadingAgainReplacesTheRecords)
+{
+    Bytes first, second;
+    first.Header(0, 0, 0, 0, 0, 2).Ring(10, 1, 0).Ring(20, 2, 0);
+    second.Header(0, 0, 0, 0, 0, 1).Ring(30, 1, 0);
+    const std::string a = first.Write(), b = second.Write();
+    CQFMLayout layout;
+    layout.Load(a.c_str());
+    layout.Load(b.c_str());
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+    ASSERT_EQ(layout.m_timeTrials.size(), 1u);
+    EXPECT_EQ(layout.m_timeTrials[0].position.x, 30.0f);
+    EXPECT_EQ(layout.m_nCount, 1u);
+}
+
 TEST(CQFMLayout, ReadsBalloonsAndCoinsFieldByField)
 {
     Bytes balloons;
