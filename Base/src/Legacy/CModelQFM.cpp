@@ -278,7 +278,6 @@ namespace mdl
         {
             reader.ReadU32(mesh.m_pGroupMaterialIndex[g]);
             reader.ReadU32(mesh.m_pGroupTriangles[g]);
-            CopyGroupMaterial(mesh, g);
         }
         return !reader.Failed();
     }
