@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CFlitwing.h"
+#include "Core/SanitizerDefaults.h"
 #include "Core/iphone/CIPhonePaths.h"
 #include "iPhoneBoot/CTrace.h"
 #include "iPhoneBoot/CommandLine.h"

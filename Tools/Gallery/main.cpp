@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GLContext.h"
+#include "Core/SanitizerDefaults.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/CQFMLayout.h"
 #include "Loaders/GameLayouts.h"

@@ -3,6 +3,8 @@
 // built program and its bundle are.
 #include <cstdlib>
 
+#include "Core/SanitizerDefaults.h"
+
 namespace
 {
     struct HeadlessDefaults
