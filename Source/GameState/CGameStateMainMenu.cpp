@@ -1,6 +1,74 @@
 #include "GameState/CGameStateMainMenu.h"
 
-CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager) : IState(manager)
+#include <GLES/gl.h>
+
+#include "Loaders/GameTextures.h"
+#include "Render/COpenGLES.h"
+#include "Render/TextureSize.h"
+
+namespace
+{
+    const int ATLAS_SIZE = 1024;
+    const int CLOUD_SIZE = 63;
+    const unsigned CLOUD_COUNT = 5;
+
+    // What tells the three cloud layers apart.
+    struct TCloudLayer
+    {
+        int nAtlasX;
+        int nAtlasY;
+        int nHalfWidth;
+        int nHalfHeight;
+        float fLifeMin;
+        float fLifeMax;
+    };
+
+    const TCloudLayer CloudLayers[3] = {
+        {256, 64, 7, 4, 10.0f, 12.0f},
+        {320, 64, 7, 2, 10.0f, 10.0f},
+        {448, 64, 6, 2, 10.0f, 15.0f},
+    };
+
+    // The backdrop picture's rectangle in the UI atlas: (x, y, w, h).
+    const int BackdropRect[4] = {0, 674, 240, 160};
+
+    void SetUpCloudLayer(efx::CParticleSystem& system, const TCloudLayer& layer)
+    {
+        system.DestroySystem();
+        system.CreateSystem(CLOUD_COUNT, math::CVector3D(0.0f, 0.0f, -1.0f), 1, 1,
+                            GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS));
+        system.SetTextureUVOffset(layer.nAtlasX, layer.nAtlasY, CLOUD_SIZE, CLOUD_SIZE, ATLAS_SIZE, ATLAS_SIZE);
+
+        system.m_nHalfWidth = layer.nHalfWidth;
+        system.m_nHalfHeight = layer.nHalfHeight;
+        system.m_fLifeMin = layer.fLifeMin;
+        system.m_fLifeMax = layer.fLifeMax;
+
+        system.m_bDepthWrite = false;
+        system.m_bAlphaTest = true;
+        system.m_nAlphaFunc = GL_GREATER;
+        system.m_fAlphaRef = 0.1f;
+        system.m_bBlend = true;
+        system.m_nBlendSrc = GL_SRC_ALPHA;
+        system.m_nBlendDst = GL_ONE_MINUS_SRC_ALPHA;
+        system.m_startColourMin = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
+        system.m_startColourMax = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
+        system.m_endColourMin = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
+        system.m_endColourMax = math::CVector4D(1.0f, 1.0f, 1.0f, 0.0f);
+        system.m_velocityMin = math::CVector3D(-15.0f, 0.0f, 0.0f);
+        system.m_velocityMax = math::CVector3D(-10.0f, 0.0f, 0.0f);
+        // The x span runs upward from 20: clouds are born right of the view.
+        system.m_spread = math::CVector3D(-20.0f, 15.0f, 15.0f);
+        system.m_acceleration = math::CVector3D(0.0f, 0.0f, 0.0f);
+        system.m_fEmission = 20.0f;
+        system.m_bBillboard = true;
+
+        system.Reset();
+    }
+}
+
+CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager)
+    : IState(manager), m_nBackgroundTexture(static_cast<unsigned>(-1))
 {
 }
 
@@ -8,6 +76,19 @@ CGameStateMainMenu::~CGameStateMainMenu() = default;
 
 void CGameStateMainMenu::Enter()
 {
+    SetUpCloudLayer(m_cloudLayer1, CloudLayers[0]);
+    SetUpCloudLayer(m_cloudLayer2, CloudLayers[1]);
+    SetUpCloudLayer(m_cloudLayer3, CloudLayers[2]);
+
+    m_nBackgroundTexture = GameTextures::GetGameTexture(GameTextures::TEXTURE_2D_RESOURCE);
+    const float left = renderer::GetUVCoord(BackdropRect[0], ATLAS_SIZE);
+    const float right = renderer::GetUVCoord(BackdropRect[0] + BackdropRect[2], ATLAS_SIZE);
+    const float bottom = renderer::GetUVCoord(BackdropRect[1], ATLAS_SIZE);
+    const float top = renderer::GetUVCoord(BackdropRect[1] + BackdropRect[3], ATLAS_SIZE);
+    m_backgroundUV[0] = math::CVector2D(left, bottom);
+    m_backgroundUV[1] = math::CVector2D(right, bottom);
+    m_backgroundUV[2] = math::CVector2D(left, top);
+    m_backgroundUV[3] = math::CVector2D(right, top);
 }
 
 void CGameStateMainMenu::Exit()
@@ -26,8 +107,52 @@ bool CGameStateMainMenu::TransitionOut()
 
 void CGameStateMainMenu::Update(float dt)
 {
+    m_cloudLayer1.UpdateSystem(dt);
+    m_cloudLayer2.UpdateSystem(dt);
+    m_cloudLayer3.UpdateSystem(dt);
+}
+
+void CGameStateMainMenu::DrawBackground() const
+{
+    static const float vertices[12] = {0.0f, 0.0f, 0.0f, 480.0f, 0.0f, 0.0f, 0.0f, 320.0f, 0.0f, 480.0f, 320.0f, 0.0f};
+    static const unsigned char colours[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                              255, 255, 255, 255, 255, 255, 255, 255};
+
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, 1.0f);
+    glVertexPointer(3, GL_FLOAT, 0, vertices);
+    glTexCoordPointer(2, GL_FLOAT, 0, m_backgroundUV);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glPopMatrix();
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
 }
 
 void CGameStateMainMenu::Draw()
 {
+    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+
+    gl->SetupOrthographicView(320, 480);
+    gl->DisableLighting();
+    gl->BindTexture(m_nBackgroundTexture);
+    gl->DepthMode(false, GL_LESS);
+    DrawBackground();
+
+    gl->DepthMode(true, GL_LESS);
+    gl->SetNearFarClip(1.0f, 10000.0f);
+    gl->SetupPerspectiveView(320, 480);
+    gl->SetLookAt(0.0f, 0.0f, 20.0f, 0.0f, 0.0f, -100.0f);
+
+    m_cloudLayer1.DrawSystem();
+    m_cloudLayer2.DrawSystem();
+    m_cloudLayer3.DrawSystem();
+
+    // The screen drawn next by the UI manager expects the 2D view.
+    gl->SetupOrthographicView(320, 480);
+    gl->DisableLighting();
 }
