@@ -1,0 +1,39 @@
+#ifndef SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
+#define SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
+
+#include "Level/ILevel.h"
+#include "Math/CVector.h"
+
+class CPlane;
+
+// Free flight: the plane starts at a fixed point of the location; nothing to
+// pick up, no score and no end.
+class CGameModeFreeFlight : public ILevel
+{
+public:
+    struct TStartLocation
+    {
+        math::CVector3D position;
+        float fHeading;   // degrees
+    };
+
+    static const int START_LOCATION_COUNT = 5;
+    // The start point of each location 0..4.
+    static const TStartLocation StartLocations[START_LOCATION_COUNT];
+
+    explicit CGameModeFreeFlight(CPlane& plane);
+    ~CGameModeFreeFlight() override;
+
+    void Update(float dt) override;
+    void Draw() override;
+    void DrawSkybox() override;
+
+    // Sets the start point of the chosen location.
+    virtual void Initialise();
+    virtual void Shutdown();
+    virtual void Reset();
+
+    CPlane* m_pPlane;
+};
+
+#endif
