@@ -1,13 +1,135 @@
 #include "UIState/CUIStatePauseScreen.h"
 
-CUIStatePauseScreen::CUIStatePauseScreen(CStateManager& manager) : IState(manager) {}
+#include "GameState/CGameStateMainGame.h"
+#include "GameState/CGameStateMainMenu.h"
+#include "Input/VirtualButtons.h"
+#include "SaveData.h"
+#include "Sound/CSoundManager.h"
+#include "State/CStateManager.h"
+#include "UIState/CUIStateMainGame.h"
+#include "UIState/CUIStateMainMenu.h"
+
+namespace
+{
+    const float RESUME_X = 240.0f;
+    const float RESUME_Y = 160.0f;
+    const float RESUME_WIDTH = 400.0f;
+    const float RESUME_HEIGHT = 40.0f;
+    const float ARROW_WIDTH = 24.0f;
+    const float QUIT_X = 20.0f;
+    const float RESTART_X = 460.0f;
+    const float ARROW_Y = 160.0f;
+
+    void SetupArrow(ui::CUIStaticImage& arrow, float x, float height, int normalX, int normalY, int pressedX,
+                    int pressedY)
+    {
+        const int atlasHeight = static_cast<int>(height);
+        CUIStateBase::LayoutWidget(arrow, ARROW_WIDTH, height, x, ARROW_Y, normalX, normalY,
+                                   static_cast<int>(ARROW_WIDTH), atlasHeight);
+        CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, pressedX, pressedY, static_cast<int>(ARROW_WIDTH),
+                              atlasHeight);
+        // Defining the pressed look made it current; start on the normal one.
+        arrow.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+        CUIStateBase::EnableBlending(arrow);
+    }
+}
+
+CUIStatePauseScreen::CUIStatePauseScreen(CStateManager& manager) : IState(manager)
+{
+}
+
 CUIStatePauseScreen::~CUIStatePauseScreen() = default;
-void CUIStatePauseScreen::Enter() {}
-void CUIStatePauseScreen::Exit() {}
-bool CUIStatePauseScreen::TransitionIn() { return false; }
-bool CUIStatePauseScreen::TransitionOut() { return false; }
-void CUIStatePauseScreen::Update(float) {}
-void CUIStatePauseScreen::Draw() {}
-void CUIStatePauseScreen::Resume() {}
-void CUIStatePauseScreen::Quit() {}
-void CUIStatePauseScreen::Restart() {}
+
+void CUIStatePauseScreen::Enter()
+{
+    ClearTouchState();
+
+    LayoutWidget(m_resumeBanner, RESUME_WIDTH, RESUME_HEIGHT, RESUME_X, RESUME_Y, 0, 474);
+    SetHitArea(m_resumeBanner, RESUME_WIDTH, RESUME_HEIGHT, RESUME_X, RESUME_Y);
+
+    // The two strips stand where the selection screens have theirs.
+    SetupBackStrip(m_quitStrip);
+    SetupArrow(m_quitArrow, QUIT_X, 152.0f, 416, 56, 560, 56);
+    SetupForwardStrip(m_restartStrip);
+    SetupArrow(m_restartArrow, RESTART_X, 128.0f, 488, 0, 632, 0);
+
+    // The pause key resumes.
+    input::SetVirtualButtonCentre(input::VB_PAUSE, RESUME_X, RESUME_Y);
+}
+
+void CUIStatePauseScreen::Exit()
+{
+    input::ClearVirtualButton(input::VB_PAUSE);
+}
+
+bool CUIStatePauseScreen::TransitionIn()
+{
+    return false;
+}
+
+bool CUIStatePauseScreen::TransitionOut()
+{
+    return false;
+}
+
+void CUIStatePauseScreen::Update(float dt)
+{
+    m_resumeBanner.Update(dt);
+    m_quitStrip.Update(dt);
+    m_quitArrow.Update(dt);
+    m_restartStrip.Update(dt);
+    m_restartArrow.Update(dt);
+
+    if (m_resumeBanner.m_bClicked)
+    {
+        Resume();
+        return;
+    }
+    if (m_quitStrip.m_bArmed)
+        m_quitArrow.m_bHighlight = true;
+    if (m_quitStrip.m_bClicked)
+    {
+        Quit();
+        return;
+    }
+    if (m_restartStrip.m_bArmed)
+        m_restartArrow.m_bHighlight = true;
+    if (m_restartStrip.m_bClicked)
+        Restart();
+}
+
+void CUIStatePauseScreen::Resume()
+{
+    snd::CSoundManager::GetInstance()->UnPause();
+    gGameOptions.bPaused = 0;
+    // The run in the game manager goes on where it was halted.
+    m_pManager->ChangeState(new CUIStateMainGame(*m_pManager));
+}
+
+void CUIStatePauseScreen::Quit()
+{
+    snd::CSoundManager::GetInstance()->StopAll();
+    PlaySound(GameSounds::SOUND_MENU_BACK);
+    CStateManager* game = m_pManager->GetSecondaryStateManager();
+    if (game != nullptr)
+        m_pManager->ChangeSecondaryState(new CGameStateMainMenu(*game));
+    m_pManager->ChangeState(new CUIStateMainMenu(*m_pManager));
+}
+
+void CUIStatePauseScreen::Restart()
+{
+    snd::CSoundManager::GetInstance()->StopAll();
+    CStateManager* game = m_pManager->GetSecondaryStateManager();
+    if (game != nullptr)
+        m_pManager->ChangeSecondaryState(new CGameStateMainGame(*game));
+    m_pManager->ChangeState(new CUIStateMainGame(*m_pManager));
+}
+
+void CUIStatePauseScreen::Draw()
+{
+    m_resumeBanner.Draw();
+    m_quitStrip.Draw();
+    m_quitArrow.Draw();
+    m_restartStrip.Draw();
+    m_restartArrow.Draw();
+}
