@@ -1,21 +1,96 @@
 #include "UIState/CUIStateMainMenu.h"
 
-#include "Input/InputState.h"
+#include <GLES/gl.h>
 
-CUIStateMainMenu::CUIStateMainMenu(CStateManager& manager) : IState(manager)
+#include "Loaders/GameSounds.h"
+#include "Render/COpenGLES.h"
+#include "State/CStateManager.h"
+#include "UIState/CUIStateCredits.h"
+#include "UIState/CUIStateOptions.h"
+#include "UIState/CUIStatePlimmetSelect.h"
+#include "UIState/CUIStateSecretCredits.h"
+
+namespace
+{
+    const float CORNER_SIZE = 64.0f;
+    const float CornerCentres[CUIStateMainMenu::NUM_CORNERS][2] = {
+        {32.0f, 32.0f}, {448.0f, 32.0f}, {32.0f, 288.0f}, {448.0f, 288.0f}};
+
+    // A menu button's size and centre, and the atlas origins of its normal
+    // and pressed looks (both the size of the button).
+    struct TMenuButton
+    {
+        float fWidth;
+        float fHeight;
+        float fCentreX;
+        float fCentreY;
+        int nNormalX;
+        int nNormalY;
+        int nPressedX;
+        int nPressedY;
+    };
+
+    const TMenuButton PlayButton = {172.0f, 30.0f, 240.0f, 64.0f, 600, 392, 772, 392};
+    const TMenuButton RecordsButton = {92.0f, 26.0f, 148.0f, 30.0f, 600, 366, 692, 366};
+    const TMenuButton OptionsButton = {92.0f, 26.0f, 240.0f, 30.0f, 600, 340, 692, 340};
+    const TMenuButton CreditsButton = {92.0f, 26.0f, 332.0f, 30.0f, 600, 314, 692, 314};
+
+    // Replaces the screen with a new TScreen on the same manager; the caller
+    // has been deleted when this returns.
+    template <class TScreen>
+    void OpenScreen(CStateManager* manager)
+    {
+        if (manager != nullptr)
+            manager->ChangeState(new TScreen(*manager));
+    }
+}
+
+CUIStateMainMenu::CUIStateMainMenu(CStateManager& manager)
+    : CUIStateBase(), IState(manager), m_bCornerTouched{false, false, false, false}, m_bCornerTimerOn(false),
+      m_fCornerTimer(0.0f)
 {
 }
 
 CUIStateMainMenu::~CUIStateMainMenu() = default;
 
+namespace
+{
+    void LayoutMenuButton(ui::CUIButton& button, const TMenuButton& layout)
+    {
+        const int width = static_cast<int>(layout.fWidth);
+        const int height = static_cast<int>(layout.fHeight);
+        CUIStateBase::LayoutWidget(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY,
+                                   layout.nNormalX, layout.nNormalY);
+        CUIStateBase::SetLook(button, ui::GUI_STATE_PRESSED, layout.nPressedX, layout.nPressedY, width, height);
+        // Defining the pressed look made it current; start from the normal one.
+        button.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+        CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
+        button.m_bImmediate = false;
+    }
+}
+
 void CUIStateMainMenu::Enter()
 {
-    // The tap that opened a screen must not press anything on it.
-    input::gInputState.nMouseX = -1;
-    input::gInputState.nMouseY = -1;
-    input::gInputState.bMouseButton[0] = 0;
-    input::gInputState.touch[0].bDown = 0;
-    input::gInputState.touch[1].bDown = 0;
+    ClearTouchState();
+
+    // The logo's atlas place is (736, 0): the one first drawn up overlapped
+    // sixteen other pictures.
+    LayoutWidget(m_logo, 288.0f, 244.0f, 240.0f, 198.0f, 736, 0);
+    EnableBlending(m_logo);
+
+    LayoutMenuButton(m_playButton, PlayButton);
+    LayoutMenuButton(m_recordsButton, RecordsButton);
+    LayoutMenuButton(m_optionsButton, OptionsButton);
+    LayoutMenuButton(m_creditsButton, CreditsButton);
+
+    for (int i = 0; i < NUM_CORNERS; ++i)
+    {
+        ui::CUIButton& zone = m_cornerZones[i];
+        zone.m_size = math::CVector2D(CORNER_SIZE, CORNER_SIZE);
+        zone.m_position = math::CVector2D(CornerCentres[i][0], CornerCentres[i][1]);
+        SetHitArea(zone, CORNER_SIZE, CORNER_SIZE, CornerCentres[i][0], CornerCentres[i][1]);
+    }
+    ResetCornerGesture();
 }
 
 void CUIStateMainMenu::Exit()
@@ -32,10 +107,84 @@ bool CUIStateMainMenu::TransitionOut()
     return false;
 }
 
+void CUIStateMainMenu::ResetCornerGesture()
+{
+    for (bool& touched : m_bCornerTouched)
+        touched = false;
+    m_bCornerTimerOn = false;
+    m_fCornerTimer = 0.0f;
+}
+
+bool CUIStateMainMenu::UpdateCornerGesture(float dt)
+{
+    for (int i = 0; i < NUM_CORNERS; ++i)
+    {
+        if (!m_cornerZones[i].m_bClicked)
+            continue;
+        m_bCornerTouched[i] = true;
+        if (!m_bCornerTimerOn)
+        {
+            m_bCornerTimerOn = true;
+            m_fCornerTimer = 0.0f;
+        }
+    }
+
+    if (m_bCornerTimerOn)
+    {
+        m_fCornerTimer += dt;
+        const bool allTouched =
+            m_bCornerTouched[0] && m_bCornerTouched[1] && m_bCornerTouched[2] && m_bCornerTouched[3];
+        if (allTouched && m_fCornerTimer < CORNER_WINDOW)
+        {
+            OpenScreen<CUIStateSecretCredits>(m_pManager);
+            return true;
+        }
+    }
+
+    if (m_fCornerTimer > CORNER_WINDOW)
+        ResetCornerGesture();
+    return false;
+}
+
 void CUIStateMainMenu::Update(float dt)
 {
+    m_logo.Update(dt);
+    m_playButton.Update(dt);
+    m_recordsButton.Update(dt);
+    m_optionsButton.Update(dt);
+    m_creditsButton.Update(dt);
+    for (ui::CUIButton& zone : m_cornerZones)
+        zone.Update(dt);
+
+    renderer::COpenGL::GetInstance()->ClearColour(0.0f, 0.282f, 0.415f, 1.0f);
+
+    if (m_playButton.m_bClicked)
+    {
+        PlaySound(GameSounds::SOUND_MENU_SELECT);
+        OpenScreen<CUIStatePlimmetSelect>(m_pManager);
+        return;
+    }
+    if (m_optionsButton.m_bClicked)
+    {
+        PlaySound(GameSounds::SOUND_MENU_SELECT);
+        OpenScreen<CUIStateOptions>(m_pManager);
+        return;
+    }
+    if (m_creditsButton.m_bClicked)
+    {
+        PlaySound(GameSounds::SOUND_MENU_SELECT);
+        OpenScreen<CUIStateCredits>(m_pManager);
+        return;
+    }
+    UpdateCornerGesture(dt);
 }
 
 void CUIStateMainMenu::Draw()
 {
+    // The logo, drawn after the play button, covers its top edge.
+    m_playButton.Draw();
+    m_logo.Draw();
+    m_recordsButton.Draw();
+    m_optionsButton.Draw();
+    m_creditsButton.Draw();
 }

@@ -2,12 +2,20 @@
 #define SOURCE_UISTATE_CUISTATEMAINMENU_H
 
 #include "State/IState.h"
+#include "UI/CUIButton.h"
+#include "UI/CUIStaticImage.h"
+#include "UIState/CUIStateBase.h"
 
-// The first screen. For now it clears the touch state as every screen does
-// on entry, and shows nothing.
-class CUIStateMainMenu : public IState
+// The first screen: the title logo and the play, records, options and
+// credits buttons. Four invisible corner zones open the secret credits when
+// all four are tapped within 3 seconds, in any order.
+class CUIStateMainMenu : public CUIStateBase, public IState
 {
 public:
+    static const int NUM_CORNERS = 4;
+    // Seconds the corner gesture may take.
+    static constexpr float CORNER_WINDOW = 3.0f;
+
     explicit CUIStateMainMenu(CStateManager& manager);
     ~CUIStateMainMenu() override;
 
@@ -17,6 +25,24 @@ public:
     bool TransitionOut() override;
     void Update(float dt) override;
     void Draw() override;
+
+    ui::CUIStaticImage m_logo;
+    ui::CUIButton m_playButton;
+    ui::CUIButton m_recordsButton;
+    ui::CUIButton m_optionsButton;
+    ui::CUIButton m_creditsButton;
+    // Per corner zone (bottom-left, bottom-right, top-left, top-right): it
+    // was tapped while the gesture window is open.
+    bool m_bCornerTouched[NUM_CORNERS];
+    bool m_bCornerTimerOn;
+    // Seconds since the window opened; 0 while it is closed.
+    float m_fCornerTimer;
+    ui::CUIButton m_cornerZones[NUM_CORNERS];
+
+private:
+    // True when the gesture is complete and the screen has been replaced.
+    bool UpdateCornerGesture(float dt);
+    void ResetCornerGesture();
 };
 
 #endif
