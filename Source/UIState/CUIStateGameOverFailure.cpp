@@ -1,0 +1,235 @@
+#include "UIState/CUIStateGameOverFailure.h"
+
+#include <AL/al.h>
+
+#include "Camera/CGameCamera.h"
+#include "GameState/CGameStateMainMenu.h"
+#include "SaveData.h"
+#include "Sound/CSoundManager.h"
+#include "State/CStateManager.h"
+#include "UIState/CUIStateMainMenu.h"
+#include "UIState/CUIStateRecords.h"
+
+namespace
+{
+    const int NO_NAME = -1;
+
+    const float ROW_HEIGHTS[CUIStateGameOverFailure::NUM_PLACES] = {260.0f, 216.0f, 172.0f};
+    const float PLAYER_ROW_Y = 96.0f;
+    const float LINE_HEIGHTS[CUIStateGameOverFailure::NUM_LINE_HEIGHTS] = {282.0f, 238.0f, 194.0f,
+                                                                          150.0f, 118.0f, 74.0f};
+    const float PANEL_HEIGHTS[CUIStateGameOverFailure::NUM_PANELS] = {172.0f, 216.0f, 260.0f, PLAYER_ROW_Y};
+    const char* const DEFAULT_NAMES[CUIStateGameOverFailure::NUM_PLACES] = {"AAA", "BBB", "CCC"};
+}
+
+CUIStateGameOverFailure::CUIStateGameOverFailure(CStateManager& manager)
+    : CUIStateBase(), IState(manager), m_nResultSoundSource(NO_NAME), m_nResultSoundBuffer(NO_NAME)
+{
+}
+
+CUIStateGameOverFailure::~CUIStateGameOverFailure() = default;
+
+void CUIStateGameOverFailure::StartResultSound(GameSounds::ESounds sound, int& source, int& buffer)
+{
+    source = NO_NAME;
+    buffer = NO_NAME;
+    source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+    buffer = static_cast<int>(GameSounds::GetGameSound(sound));
+    if (source == NO_NAME || buffer == NO_NAME)
+    {
+        return;
+    }
+
+    const ALuint name = static_cast<ALuint>(source);
+    const math::CVector3D eye = cam::gGameCamera.GetPosition();
+    alSourcef(name, AL_PITCH, 1.0f);
+    alSourcef(name, AL_GAIN, 1.0f);
+    alSource3f(name, AL_POSITION, eye.x, eye.y, eye.z);
+    alSourcef(name, AL_REFERENCE_DISTANCE, 0.01f);
+    alSourcef(name, AL_MAX_DISTANCE, 0.0f);
+    alSourcei(name, AL_LOOPING, AL_FALSE);
+    alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(name, AL_BUFFER, buffer);
+    alSourcePlay(name);
+    source = NO_NAME; // the pool takes it back once the sound has ended
+}
+
+void CUIStateGameOverFailure::LeaveToMainMenu(CStateManager& uiManager)
+{
+    // The game manager first: this screen is deleted by its own switch.
+    CStateManager* gameManager = uiManager.GetSecondaryStateManager();
+    if (gameManager != nullptr)
+    {
+        uiManager.ChangeSecondaryState(new CGameStateMainMenu(*gameManager));
+    }
+    uiManager.ChangeState(new CUIStateMainMenu(uiManager));
+}
+
+void CUIStateGameOverFailure::StartAnotherRun(CStateManager& uiManager)
+{
+    // The run and the HUD arrive with the main game; until then the strip
+    // stays on this screen.
+    (void)uiManager;
+}
+
+void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count)
+{
+    for (int h = 0; h < count && h < NUM_LINE_HEIGHTS; ++h)
+    {
+        for (int m = 0; m < NUM_SCORED_MODES; ++m)
+        {
+            // Rings, balloons and coins lines lie one below the other.
+            LayoutWidget(lines[h][m], 392.0f, 4.0f, 240.0f, LINE_HEIGHTS[h], 336, 1020 - 4 * m);
+            EnableBlending(lines[h][m]);
+        }
+    }
+}
+
+void CUIStateGameOverFailure::DrawSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count)
+{
+    const int mode = gGameOptions.nGameMode - 1;
+    if (mode < 0 || mode >= NUM_SCORED_MODES)
+    {
+        return;
+    }
+    for (int h = 0; h < count; ++h)
+    {
+        lines[h][mode].Draw();
+    }
+}
+
+void CUIStateGameOverFailure::LayoutStripArrows(ui::CUIStaticImage& backArrow, ui::CUIStaticImage& forwardArrow)
+{
+    LayoutWidget(backArrow, 24.0f, 168.0f, 20.0f, 160.0f, 536, 48);
+    SetLook(backArrow, ui::GUI_STATE_NORMAL, 392, 48, 24, 168);
+    EnableBlending(backArrow);
+    LayoutWidget(forwardArrow, 24.0f, 160.0f, 460.0f, 160.0f, 656, 0);
+    SetLook(forwardArrow, ui::GUI_STATE_NORMAL, 512, 0, 24, 160);
+    EnableBlending(forwardArrow);
+}
+
+TRecordEntry* CUIStateGameOverFailure::FindRunTable()
+{
+    return CUIStateRecords::FindRecordTable(gGameOptions.nGameMode, gGameOptions.nDifficulty, gGameOptions.nLevel);
+}
+
+void CUIStateGameOverFailure::LayoutResultRows(TRecordTableRows& rows, const char* const scores[NUM_PLACES])
+{
+    rows.Layout(ROW_HEIGHTS);
+    for (int p = 0; p < NUM_PLACES; ++p)
+    {
+        rows.m_names[p].SetText(DEFAULT_NAMES[p]);
+        rows.m_scores[p].SetText(scores[p]);
+    }
+}
+
+void CUIStateGameOverFailure::Enter()
+{
+    using GameFonts::FONT_WHITE_18;
+
+    ClearTouchState();
+
+    SetupHeaderBar(m_headerBar);
+    LayoutWidget(m_title, 112.0f, 28.0f, 240.0f, 302.0f, 120, 274);
+    EnableBlending(m_title);
+    LayoutSeparators(m_separators, NUM_LINE_HEIGHTS);
+    for (int p = 0; p < NUM_PANELS; ++p)
+    {
+        LayoutWidget(m_rowPanels[p], 392.0f, 40.0f, 240.0f, PANEL_HEIGHTS[p], 0, 10);
+        SetOverlayDrawState(m_rowPanels[p]);
+    }
+    const char* const zeroScores[NUM_PLACES] = {"0", "0", "0"};
+    LayoutResultRows(m_rows, zeroScores);
+    TRecordTableRows::LayoutText(m_unplacedLabel, 32.0f, 32.0f, 136.0f, PLAYER_ROW_Y, FONT_WHITE_18, "Unplaced");
+    LayoutWidget(m_playerPilotIcon, 48.0f, 32.0f, 224.0f, PLAYER_ROW_Y, PlimmetIconsSmall[0][0],
+                 PlimmetIconsSmall[0][1]);
+    EnableBlending(m_playerPilotIcon);
+    LayoutWidget(m_playerPlaneIcon, 48.0f, 32.0f, 272.0f, PLAYER_ROW_Y, AircraftIcons[0][0], AircraftIcons[0][1]);
+    EnableBlending(m_playerPlaneIcon);
+    TRecordTableRows::LayoutText(m_playerScore, 112.0f, 32.0f, 352.0f, PLAYER_ROW_Y, FONT_WHITE_18, "0");
+    SetupBackStrip(m_backStrip);
+    SetupForwardStrip(m_forwardStrip);
+    LayoutStripArrows(m_backArrow, m_forwardArrow);
+
+    m_rows.ShowTable(FindRunTable());
+    TRecordTableRows::ShowPilotIcon(m_playerPilotIcon, gGameOptions.nPilot);
+    TRecordTableRows::ShowPlaneIcon(m_playerPlaneIcon, gGameOptions.nPlane);
+    TRecordTableRows::ShowNumber(m_playerScore, gGameOptions.nScore);
+
+    StartResultSound(GameSounds::SOUND_HISCORE_FAIL, m_nResultSoundSource, m_nResultSoundBuffer);
+}
+
+void CUIStateGameOverFailure::Exit()
+{
+}
+
+bool CUIStateGameOverFailure::TransitionIn()
+{
+    return false;
+}
+
+bool CUIStateGameOverFailure::TransitionOut()
+{
+    return false;
+}
+
+void CUIStateGameOverFailure::Update(float dt)
+{
+    m_headerBar.Update(dt);
+    m_title.Update(dt);
+    for (auto& lines : m_separators)
+    {
+        UpdateWidgets(lines, dt);
+    }
+    UpdateWidgets(m_rowPanels, dt);
+    m_rows.Update(dt);
+    m_unplacedLabel.Update(dt);
+    m_playerPilotIcon.Update(dt);
+    m_playerPlaneIcon.Update(dt);
+    m_playerScore.Update(dt);
+    m_backStrip.Update(dt);
+    m_backArrow.Update(dt);
+    m_forwardStrip.Update(dt);
+    m_forwardArrow.Update(dt);
+
+    if (m_pManager == nullptr)
+    {
+        return;
+    }
+    if (m_backStrip.m_bArmed)
+    {
+        m_backArrow.m_bHighlight = true;
+    }
+    if (m_backStrip.m_bClicked)
+    {
+        PlaySound(GameSounds::SOUND_MENU_BACK);
+        LeaveToMainMenu(*m_pManager); // deletes this screen
+        return;
+    }
+    if (m_forwardStrip.m_bArmed)
+    {
+        m_forwardArrow.m_bHighlight = true;
+    }
+    if (m_forwardStrip.m_bClicked)
+    {
+        StartAnotherRun(*m_pManager); // deletes this screen
+        return;
+    }
+}
+
+void CUIStateGameOverFailure::Draw()
+{
+    m_headerBar.Draw();
+    m_title.Draw();
+    DrawSeparators(m_separators, NUM_LINE_HEIGHTS);
+    DrawWidgets(m_rowPanels);
+    m_rows.Draw();
+    m_unplacedLabel.Draw();
+    m_playerPilotIcon.Draw();
+    m_playerPlaneIcon.Draw();
+    m_playerScore.Draw();
+    m_backStrip.Draw();
+    m_backArrow.Draw();
+    m_forwardStrip.Draw();
+    m_forwardArrow.Draw();
+}
