@@ -8,6 +8,7 @@
 #include "UIState/CUIStateCredits.h"
 #include "UIState/CUIStateOptions.h"
 #include "UIState/CUIStatePlimmetSelect.h"
+#include "UIState/CUIStateRecords.h"
 #include "UIState/CUIStateSecretCredits.h"
 
 namespace
@@ -162,6 +163,12 @@ void CUIStateMainMenu::Update(float dt)
     {
         PlaySound(GameSounds::SOUND_MENU_SELECT);
         OpenScreen<CUIStatePlimmetSelect>(m_pManager);
+        return;
+    }
+    if (m_recordsButton.m_bClicked)
+    {
+        PlaySound(GameSounds::SOUND_MENU_SELECT);
+        OpenScreen<CUIStateRecords>(m_pManager);
         return;
     }
     if (m_optionsButton.m_bClicked)
