@@ -7,6 +7,7 @@
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
 #include "UIState/CUIStateBase.h"
+#include "UIState/SelectionFurniture.h"
 
 namespace mdl
 {
@@ -60,7 +61,9 @@ public:
     mdl::CModelQFM* m_pPropellorModel;
 
 private:
-    void SelectPlane(int plane);
+    CSelectionFurniture Furniture();
+    // Shows plane k as the one selection, with its name and lines.
+    void ShowPlane(int plane);
     // Points the preview at the plane of gGameOptions and tints it.
     void BindPreviewModels(float dt);
     void DrawAttributeBars();

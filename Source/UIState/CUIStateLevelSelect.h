@@ -6,6 +6,7 @@
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
 #include "UIState/CUIStateBase.h"
+#include "UIState/SelectionFurniture.h"
 
 namespace mdl
 {
@@ -49,7 +50,9 @@ public:
     mdl::CModelQFM* m_pLocationModel;
 
 private:
-    void SelectLocation(int location);
+    CSelectionFurniture Furniture();
+    // Shows location k as the one selection, with its lines.
+    void ShowLocation(int location);
     // Points the preview at the location of gGameOptions with its textures.
     void BindPreviewModel();
     void DrawPreview();

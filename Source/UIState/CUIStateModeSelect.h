@@ -6,6 +6,7 @@
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
 #include "UIState/CUIStateBase.h"
+#include "UIState/SelectionFurniture.h"
 
 // The mode screen: the four game modes with a description each. Writes the
 // mode into gGameOptions on a tap only. Back leads to the plane screen,
@@ -39,7 +40,9 @@ public:
     ui::CUIStaticImage m_forwardArrow;
 
 private:
-    void SelectMode(int mode);
+    CSelectionFurniture Furniture();
+    // Shows mode k as the one selection, with its lines.
+    void ShowMode(int mode);
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
 #include "UIState/CUIStateBase.h"
+#include "UIState/SelectionFurniture.h"
 
 // The options screen: one row of radio buttons for each of the five saved
 // options. A tap takes effect at once; back (cancel) puts back the values
@@ -49,6 +50,7 @@ public:
     ui::CUIStaticText m_panelLine2;
 
 private:
+    CSelectionFurniture Furniture();
     void LayoutChoices();
     // Selects, in each row, the button of the current option value.
     void ShowCurrentOptions();

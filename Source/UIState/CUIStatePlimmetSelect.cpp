@@ -2,7 +2,6 @@
 
 #include "Loaders/GameSounds.h"
 #include "SaveData.h"
-#include "State/CStateManager.h"
 #include "UIState/CUIStateCraftSelect.h"
 #include "UIState/CUIStateMainMenu.h"
 
@@ -59,19 +58,7 @@ CUIStatePlimmetSelect::~CUIStatePlimmetSelect() = default;
 void CUIStatePlimmetSelect::Enter()
 {
     ClearTouchState();
-
-    SetupHeaderBar(m_headerBar);
-    SetupTitle(m_title, 160.0f, 0, 246);
-    SetupBackStrip(m_backStrip);
-    SetupBackArrow(m_backArrow);
-    SetupForwardStrip(m_forwardStrip);
-    SetupForwardArrow(m_forwardArrow);
-    SetupBottomPanel(m_bottomPanel);
-    SetupPanelIcon(m_panelIcon, 0, 976);
-    SetupPanelLine(m_panelLine1, 1);
-    SetupPanelLine(m_panelLine2, 2);
-    SetupPageMarker(m_pageMarker);
-    SetPanelText(m_panelLine1, m_panelLine2, DefaultMessage1, DefaultMessage2);
+    Furniture().Layout(160.0f, 0, 246, DefaultMessage1, DefaultMessage2);
 
     for (int k = 0; k < NUM_PILOTS; ++k)
     {
@@ -104,73 +91,54 @@ bool CUIStatePlimmetSelect::TransitionOut()
 
 void CUIStatePlimmetSelect::Update(float dt)
 {
-    m_headerBar.Update(dt);
-    m_title.Update(dt);
+    CSelectionFurniture furniture = Furniture();
+    furniture.UpdateHeader(dt);
     for (ui::CUIButton& button : m_pilotButtons)
         button.Update(dt);
-    m_bottomPanel.Update(dt);
-    m_panelIcon.Update(dt);
-    m_panelLine1.Update(dt);
-    m_panelLine2.Update(dt);
-    m_pageMarker.Update(dt);
-    m_backStrip.Update(dt);
-    m_backArrow.Update(dt);
-    m_forwardStrip.Update(dt);
-    m_forwardArrow.Update(dt);
+    furniture.UpdatePanelAndStrips(dt);
 
-    for (int k = 0; k < NUM_PILOTS; ++k)
+    const int clicked = CSelectionFurniture::FirstClicked(m_pilotButtons, NUM_PILOTS);
+    if (clicked >= 0)
     {
-        if (m_pilotButtons[k].m_bClicked)
-        {
-            SelectPilot(k);
-            PlaySound(GameSounds::SOUND_MENU_CLICK);
-            break;
-        }
+        SelectPilot(clicked);
+        PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
 
-    if (m_backStrip.m_bArmed)
-        m_backArrow.m_bHighlight = true;
-    if (m_backStrip.m_bClicked)
+    switch (furniture.CheckStrips())
     {
+    case CSelectionFurniture::STRIP_BACK:
         PlaySound(GameSounds::SOUND_MENU_BACK);
-        if (m_pManager != nullptr)
-            m_pManager->ChangeState(new CUIStateMainMenu(*m_pManager));
+        CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
         return;
-    }
-
-    if (m_forwardStrip.m_bArmed)
-        m_forwardArrow.m_bHighlight = true;
-    if (m_forwardStrip.m_bClicked)
-    {
+    case CSelectionFurniture::STRIP_FORWARD:
         PlaySound(GameSounds::SOUND_MENU_FWD);
-        if (m_pManager != nullptr)
-            m_pManager->ChangeState(new CUIStateCraftSelect(*m_pManager));
+        CSelectionFurniture::ReplaceScreen<CUIStateCraftSelect>(*this);
         return;
+    case CSelectionFurniture::STRIP_NONE:
+        break;
     }
 }
 
 void CUIStatePlimmetSelect::Draw()
 {
-    m_headerBar.Draw();
-    m_title.Draw();
+    CSelectionFurniture furniture = Furniture();
+    furniture.DrawHeader();
     for (ui::CUIButton& button : m_pilotButtons)
         button.Draw();
-    m_bottomPanel.Draw();
-    m_panelIcon.Draw();
-    m_panelLine1.Draw();
-    m_panelLine2.Draw();
-    m_backStrip.Draw();
-    m_backArrow.Draw();
-    m_forwardStrip.Draw();
-    m_forwardArrow.Draw();
+    furniture.DrawPanelAndStrips();
+}
+
+CSelectionFurniture CUIStatePlimmetSelect::Furniture()
+{
+    return CSelectionFurniture(m_headerBar, m_title, m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow,
+                               m_bottomPanel, m_panelIcon, m_panelLine1, m_panelLine2, &m_pageMarker);
 }
 
 void CUIStatePlimmetSelect::SelectPilot(int pilot)
 {
-    for (int k = 0; k < NUM_PILOTS; ++k)
-        m_pilotButtons[k].m_bEnabled = k == pilot;
+    CSelectionFurniture::SelectOnly(m_pilotButtons, NUM_PILOTS, pilot);
     gGameOptions.nPilot = pilot;
     for (int i = 0; i < 3; ++i)
         gGameOptions.nPilotStats[i] = Pilots[pilot].nStats[i];
-    SetPanelText(m_panelLine1, m_panelLine2, MessageList[2 * pilot], MessageList[2 * pilot + 1]);
+    Furniture().ShowLines(MessageList[2 * pilot], MessageList[2 * pilot + 1]);
 }

@@ -6,6 +6,7 @@
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
 #include "UIState/CUIStateBase.h"
+#include "UIState/SelectionFurniture.h"
 
 // The pilot screen: six pilot pictures, the chosen pilot's description in
 // the bottom panel. Writes the pilot and the pilot's three attributes into
@@ -40,6 +41,7 @@ public:
     ui::CUIStaticImage m_pageMarker;
 
 private:
+    CSelectionFurniture Furniture();
     // Shows pilot k as the one selection, with its lines and attributes.
     void SelectPilot(int pilot);
 };
