@@ -28,6 +28,16 @@ namespace
     const float PANEL_ICON_SIZE = 48.0f;
     const float PANEL_LINE_X = 104.0f;
     const float PANEL_LINE_Y[2] = {36.0f, 23.0f};
+
+    // A strip's arrow: the normal look showing, the highlighted one defined.
+    void LayoutArrow(ui::CUIStaticImage& image, float centreX, int normalX, int normalY, int litX, int litY)
+    {
+        CUIStateBase::LayoutWidget(image, ARROW_WIDTH, ARROW_HEIGHT, centreX, STRIP_Y, normalX, normalY);
+        CUIStateBase::SetLook(image, ui::GUI_STATE_PRESSED, litX, litY, static_cast<int>(ARROW_WIDTH),
+                              static_cast<int>(ARROW_HEIGHT));
+        image.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+        CUIStateBase::EnableBlending(image);
+    }
 }
 
 CUIStateBase::CUIStateBase() : m_nSoundSource(NO_NAME), m_nSoundBuffer(NO_NAME)
@@ -131,10 +141,7 @@ void CUIStateBase::SetupBackStrip(ui::CUIButton& button)
 
 void CUIStateBase::SetupBackArrow(ui::CUIStaticImage& image)
 {
-    LayoutWidget(image, ARROW_WIDTH, ARROW_HEIGHT, BACK_X, STRIP_Y, 632, 128);
-    SetLook(image, ui::GUI_STATE_PRESSED, 632, 128, 24, 48);
-    SetLook(image, ui::GUI_STATE_NORMAL, 488, 128, 24, 48);
-    EnableBlending(image);
+    LayoutArrow(image, BACK_X, 488, 128, 632, 128);
 }
 
 void CUIStateBase::SetupForwardStrip(ui::CUIButton& button)
@@ -146,9 +153,7 @@ void CUIStateBase::SetupForwardStrip(ui::CUIButton& button)
 
 void CUIStateBase::SetupForwardArrow(ui::CUIStaticImage& image)
 {
-    LayoutWidget(image, ARROW_WIDTH, ARROW_HEIGHT, FORWARD_X, STRIP_Y, 536, 0);
-    SetLook(image, ui::GUI_STATE_NORMAL, 392, 0, 24, 48);
-    EnableBlending(image);
+    LayoutArrow(image, FORWARD_X, 392, 0, 536, 0);
 }
 
 void CUIStateBase::SetupBottomPanel(ui::CUIButton& button)
