@@ -1,16 +1,16 @@
 #ifndef SOURCE_GAMEMODES_CGAMEMODEBALLOONBURST_H
 #define SOURCE_GAMEMODES_CGAMEMODEBALLOONBURST_H
 
-#include "Level/ILevel.h"
+#include "GameModes/CGameMode.h"
+#include "Loaders/CQFMLayout.h"
 #include "Math/CVector.h"
 
 class CPlane;
-class CQFMLayout;
 class CGameObjectBalloon;
 
 // Balloon burst: balloons bob up and down, are burst for points by colour and
 // come back after a delay.
-class CGameModeBalloonBurst : public ILevel
+class CGameModeBalloonBurst : public CGameMode
 {
 public:
     // Tint and points of a balloon by its layout record's colour kind; kinds
@@ -22,28 +22,34 @@ public:
     };
     static TBalloonColour BalloonColour(unsigned int colourKind);
 
+    // Shortest and longest wait, in seconds, before a balloon first appears
+    // and between a burst and its return.
+    static constexpr float MIN_RESPAWN_DELAY = 2.0f;
+    static constexpr float MAX_RESPAWN_DELAY = 10.0f;
+
     explicit CGameModeBalloonBurst(CPlane& plane);
     ~CGameModeBalloonBurst() override;
 
     void Update(float dt) override;
+    // Skips the objects outside the view.
     void Draw() override;
-    void DrawSkybox() override;
 
     // Places the balloons of the chosen location; enables GL_NORMALIZE, since
     // the balloons are drawn scaled.
-    virtual void Initialise();
+    void Initialise() override;
     // Disables GL_NORMALIZE.
-    virtual void Shutdown();
-    virtual void Reset();
+    void Shutdown() override;
 
     // Scores a burst balloon, plays the pop and sends it waiting.
     void BurstBalloon(CGameObjectBalloon& balloon);
 
-    CPlane* m_pPlane;
     CQFMLayout* m_pLayout;   // borrowed
     unsigned int m_nItemCount;
     int m_nSoundSource;
     int m_nSoundBuffer;
+
+private:
+    void PlaceBalloon(const CQFMLayout::BalloonBurst& record);
 };
 
 #endif

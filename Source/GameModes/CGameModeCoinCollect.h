@@ -1,14 +1,14 @@
 #ifndef SOURCE_GAMEMODES_CGAMEMODECOINCOLLECT_H
 #define SOURCE_GAMEMODES_CGAMEMODECOINCOLLECT_H
 
-#include "Level/ILevel.h"
+#include "GameModes/CGameMode.h"
+#include "Loaders/CQFMLayout.h"
 
 class CPlane;
-class CQFMLayout;
 class CGameObjectCoin;
 
 // Coin collect: coins and dog tags spin in place and are gone once collected.
-class CGameModeCoinCollect : public ILevel
+class CGameModeCoinCollect : public CGameMode
 {
 public:
     static const int COIN_POINTS = 5;
@@ -18,22 +18,22 @@ public:
     ~CGameModeCoinCollect() override;
 
     void Update(float dt) override;
+    // Skips the objects outside the view.
     void Draw() override;
-    void DrawSkybox() override;
 
     // Places the coins and dog tags of the chosen location.
-    virtual void Initialise();
-    virtual void Shutdown();
-    virtual void Reset();
+    void Initialise() override;
 
     // Scores a collected coin, plays its sound and removes it from play.
     void CollectCoin(CGameObjectCoin& coin);
 
-    CPlane* m_pPlane;
     CQFMLayout* m_pLayout;   // borrowed
     unsigned int m_nItemCount;
     int m_nSoundSource;
     int m_nSoundBuffer;
+
+private:
+    void PlaceCoin(const CQFMLayout::CoinCollect& record);
 };
 
 #endif

@@ -1,36 +1,6 @@
 #include "GameModes/CGameModeFreeFlight.h"
 
-CGameModeFreeFlight::CGameModeFreeFlight(CPlane& plane) : m_pPlane(&plane)
-{
-}
-
-CGameModeFreeFlight::~CGameModeFreeFlight()
-{
-}
-
-void CGameModeFreeFlight::Update(float)
-{
-}
-
-void CGameModeFreeFlight::Draw()
-{
-}
-
-void CGameModeFreeFlight::DrawSkybox()
-{
-}
-
-void CGameModeFreeFlight::Initialise()
-{
-}
-
-void CGameModeFreeFlight::Shutdown()
-{
-}
-
-void CGameModeFreeFlight::Reset()
-{
-}
+#include "GameModes/GameModeCommon.h"
 
 const CGameModeFreeFlight::TStartLocation CGameModeFreeFlight::StartLocations[START_LOCATION_COUNT] = {
     { math::CVector3D(0.0f, 210.738f, 2700.0f), 180.0f },
@@ -39,3 +9,30 @@ const CGameModeFreeFlight::TStartLocation CGameModeFreeFlight::StartLocations[ST
     { math::CVector3D(5322.439f, 941.976f, 0.0f), -90.0f },
     { math::CVector3D(3413.09f, 3037.918f, 2837.296f), 232.245f },
 };
+
+CGameModeFreeFlight::CGameModeFreeFlight(CPlane& plane) : CGameMode(plane)
+{
+}
+
+CGameModeFreeFlight::~CGameModeFreeFlight()
+{
+}
+
+void CGameModeFreeFlight::Initialise()
+{
+    const int location = gamemodes::CurrentLocation();
+    if (location < 0)
+        return;
+    m_startPosition = StartLocations[location].position;
+    m_fStartHeading = StartLocations[location].fHeading;
+}
+
+void CGameModeFreeFlight::Update(float dt)
+{
+    UpdateLevel(dt, THitHandler());
+}
+
+void CGameModeFreeFlight::Draw()
+{
+    DrawLevel(false);
+}

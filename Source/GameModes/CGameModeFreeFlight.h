@@ -1,14 +1,14 @@
 #ifndef SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
 #define SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
 
-#include "Level/ILevel.h"
+#include "GameModes/CGameMode.h"
 #include "Math/CVector.h"
 
 class CPlane;
 
 // Free flight: the plane starts at a fixed point of the location; nothing to
 // pick up, no score and no end.
-class CGameModeFreeFlight : public ILevel
+class CGameModeFreeFlight : public CGameMode
 {
 public:
     struct TStartLocation
@@ -24,16 +24,13 @@ public:
     explicit CGameModeFreeFlight(CPlane& plane);
     ~CGameModeFreeFlight() override;
 
+    // Updates the objects (the plane only) and the level; tests nothing.
     void Update(float dt) override;
     void Draw() override;
-    void DrawSkybox() override;
 
-    // Sets the start point of the chosen location.
-    virtual void Initialise();
-    virtual void Shutdown();
-    virtual void Reset();
-
-    CPlane* m_pPlane;
+    // Sets the start point of the chosen location; any other location keeps
+    // the level's start at the origin.
+    void Initialise() override;
 };
 
 #endif

@@ -3,17 +3,17 @@
 
 #include <vector>
 
-#include "Level/ILevel.h"
+#include "GameModes/CGameMode.h"
+#include "Loaders/CQFMLayout.h"
 #include "Loaders/GameModels.h"
 
 class CPlane;
-class CQFMLayout;
 class CGameObjectRing;
 
 // Ring fly-through: a course of rings passed one at a time in sequence. Only
 // the next ring is active; passing it moves the respawn point to where the
 // plane passed, and after the last ring the course starts again.
-class CGameModeRingFlyThrough : public ILevel
+class CGameModeRingFlyThrough : public CGameMode
 {
 public:
     // Points for passing the first ring of the course, and each later one
@@ -33,30 +33,33 @@ public:
     // picks; any other kind is a star ring.
     static TRingShape RingShape(unsigned int kind, int sizeRoll);
 
+    // The course's layout index for a location and difficulty; -1 when either
+    // is out of range.
+    static int LayoutIndex(int location, int difficulty);
+
     explicit CGameModeRingFlyThrough(CPlane& plane);
     // Frees the ring array; the rings themselves go with the level's objects.
     ~CGameModeRingFlyThrough() override;
 
     void Update(float dt) override;
     void Draw() override;
-    void DrawSkybox() override;
 
     // Places the course of the chosen location and difficulty and activates
     // its first ring.
-    virtual void Initialise();
-    virtual void Shutdown();
-    virtual void Reset();
+    void Initialise() override;
 
     // Scores a passed ring and moves the course and the respawn point on.
     void PassRing(CGameObjectRing& ring);
 
-    CPlane* m_pPlane;
     CQFMLayout* m_pLayout;            // borrowed
     unsigned int m_nItemCount;
     unsigned int m_nCurrentRing;
     std::vector<CGameObjectRing*> m_rings;   // course order; the level owns them
     int m_nSoundSource;
     int m_nSoundBuffer;
+
+private:
+    void PlaceRing(const CQFMLayout::TimeTrial& record);
 };
 
 #endif

@@ -1,26 +1,26 @@
 #ifndef SOURCE_GAMEMODES_GAMEMODECOMMON_H
 #define SOURCE_GAMEMODES_GAMEMODECOMMON_H
 
-#include <functional>
-
-#include "Loaders/GameLayouts.h"
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Math/CVector.h"
 
+namespace collision
+{
+    class CSphere;
+}
+
 class CEntity;
 class CPlane;
 class CQFMLayout;
-class ILevel;
 
 namespace mdl
 {
     class CModelQFM;
 }
 
-// What the four game modes share: the per-frame pass over the level's
-// objects with its pick-up test, the pick-up sound, the drawing of the level
-// and the scoring rule.
+// Small rules the game modes share: the chosen location and layout, the
+// models of placed objects, the pick-up test, the pick-up sound and scoring.
 namespace gamemodes
 {
     // Radius of the pick-up spheres, by object.
@@ -33,43 +33,31 @@ namespace gamemodes
     // Turning speed of the lighthouse beam, degrees per second.
     const float BEAM_TURN_RATE = 100.0f;
 
-    // Called for an object the plane touched.
-    typedef std::function<void(CEntity&)> THitHandler;
-
     // The location chosen in gGameOptions when it names one of the five
     // locations; -1 otherwise.
     int CurrentLocation();
 
-    // Gives the level the model and set-up of the chosen location; a
-    // location outside 0..4 (or a model the registry lacks) leaves the level
-    // bare.
-    void SetupLocation(ILevel& level);
-
     // The layout the registry holds at index, or null when the index is
-    // outside the registry or the slot is empty.
+    // outside the registry or its slot is empty.
     CQFMLayout* FindLayout(int index);
 
-    // The model of the registry with the object atlas on its material 0
-    // (first layer), as every placed object draws; null when it is missing.
+    // The registry's model with the object atlas on its material 0 (first
+    // layer), as every placed object draws; null when the slot is empty.
     mdl::CModelQFM* ObjectModel(GameModels::EModels model);
 
-    // True when the plane's body sphere or one of its wing-tip spheres
-    // touches the object's sphere (touching counts).
+    // True when one of the three spheres touches the object's sphere
+    // (touching counts), tested in order; the later ones are not tested once
+    // one touches.
+    bool SpheresTouch(const collision::CSphere& body, const collision::CSphere& leftWing,
+                      const collision::CSphere& rightWing, const collision::CSphere& object);
+
+    // The plane's body sphere, then its wing-tip spheres, against the
+    // object's sphere; never when the object is the plane itself. The plane's
+    // own active flag is not consulted.
     bool PlaneTouches(const CPlane& plane, const CEntity& object);
 
-    // One frame of the level: each object in list order is first tested
-    // against the plane (when onHit is set, the object is active and is not
-    // the plane) and handed to onHit on a touch, then updated; then the level
-    // model and the beam turn.
-    void UpdateLevel(ILevel& level, const CPlane* plane, float dt, const THitHandler& onHit);
-
-    // Draws the level model, the objects (cullObjects: those outside the
-    // view frustum are skipped) and the beam, with the level's fog.
-    void DrawLevel(ILevel& level, bool cullObjects);
-
-    // The skybox of every mode draws nothing; it leaves lighting off and
-    // depth writes on.
-    void DrawEmptySkybox();
+    // The plane's world position.
+    math::CVector3D PlanePosition(const CPlane& plane);
 
     // Takes a free pool source into source and the sound's buffer into
     // buffer; only when both are valid plays the sound once at position and

@@ -1,0 +1,100 @@
+#include "GameModes/GameModeCommon.h"
+
+#include <AL/al.h>
+
+#include "Collision/CSphere.h"
+#include "GameObjects/CEntity.h"
+#include "Legacy/CModelQFM.h"
+#include "Level/LevelTables.h"
+#include "Loaders/GameLayouts.h"
+#include "Loaders/GameTextures.h"
+#include "SaveData.h"
+#include "Sound/CSoundManager.h"
+
+namespace
+{
+    const float PICKUP_REFERENCE_DISTANCE = 500.0f;
+    const float PICKUP_MAX_DISTANCE = 10000.0f;
+    const int NO_SOUND = -1;
+
+    // The registry's buffer for the sound; -1 when the registry lacks it.
+    int SoundBuffer(GameSounds::ESounds sound)
+    {
+        if (static_cast<std::size_t>(sound) >= GameSounds::SoundList.size())
+            return NO_SOUND;
+        return static_cast<int>(GameSounds::GetGameSound(sound));
+    }
+
+    void PlayAt(ALuint source, ALuint buffer, const math::CVector3D& position)
+    {
+        alSourcef(source, AL_PITCH, 1.0f);
+        alSourcef(source, AL_GAIN, 1.0f);
+        alSource3f(source, AL_POSITION, position.x, position.y, position.z);
+        alSourcef(source, AL_REFERENCE_DISTANCE, PICKUP_REFERENCE_DISTANCE);
+        alSourcef(source, AL_MAX_DISTANCE, PICKUP_MAX_DISTANCE);
+        alSourcei(source, AL_LOOPING, AL_FALSE);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcePlay(source);
+    }
+}
+
+namespace gamemodes
+{
+    int CurrentLocation()
+    {
+        const int location = gGameOptions.nLevel;
+        return (location >= 0 && location < LEVEL_LOCATION_COUNT) ? location : -1;
+    }
+
+    CQFMLayout* FindLayout(int index)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= GameLayouts::LayoutList.size())
+            return nullptr;
+        return GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(index));
+    }
+
+    mdl::CModelQFM* ObjectModel(GameModels::EModels id)
+    {
+        if (static_cast<std::size_t>(id) >= GameModels::ModelList.size())
+            return nullptr;
+        mdl::CModelQFM* model = GameModels::GetGameModel(id);
+        if (model != nullptr && GameTextures::TextureList.size() > GameTextures::TEXTURE_OBJECTS)
+            model->SetTextureToMaterial(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS), 0, 0);
+        return model;
+    }
+
+    bool SpheresTouch(const collision::CSphere& body, const collision::CSphere& leftWing,
+                      const collision::CSphere& rightWing, const collision::CSphere& object)
+    {
+        return body.SphereCollidesWithSphere(object) || leftWing.SphereCollidesWithSphere(object) ||
+               rightWing.SphereCollidesWithSphere(object);
+    }
+
+    bool PlaneTouches(const CPlane&, const CEntity&)
+    {
+        return false; // placeholder until the plane's header is in
+    }
+
+    math::CVector3D PlanePosition(const CPlane&)
+    {
+        return math::CVector3D(); // placeholder until the plane's header is in
+    }
+
+    void PlayPickupSound(int& source, int& buffer, GameSounds::ESounds sound, const math::CVector3D& position)
+    {
+        source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+        buffer = SoundBuffer(sound);
+        if (source == NO_SOUND || buffer == NO_SOUND)
+            return;
+        PlayAt(static_cast<ALuint>(source), static_cast<ALuint>(buffer), position);
+        source = NO_SOUND;
+    }
+
+    void AddPoints(int& score, int points)
+    {
+        score += points;
+        if (score < 0)
+            score = 0;
+    }
+}
