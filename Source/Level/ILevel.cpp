@@ -13,8 +13,6 @@
 
 namespace
 {
-    // The level model's meshes are frustum-tested before they are drawn.
-    const unsigned int MODEL_FLAG_CULL_MESHES = 2;
     const int COAST_LOCATION = 3;
     // Location whose model keeps its two atlases in the other order.
     const int SWAPPED_ATLAS_LOCATION = 2;
@@ -65,7 +63,8 @@ ILevel::~ILevel()
 void ILevel::SetLevelModel(mdl::CModelQFM& model, GameModels::EModels location)
 {
     m_pLevelModel = &model;
-    model.SetModelGeneralFlags(MODEL_FLAG_CULL_MESHES);
+    // The level's meshes are frustum-tested before they are drawn.
+    model.SetModelGeneralFlags(mdl::MODEL_FLAG_CULL_MESHES);
     const int number = static_cast<int>(location);
     if (!IsLocation(number))
         return;
