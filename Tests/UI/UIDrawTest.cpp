@@ -292,8 +292,29 @@ namespace
         flat.m_size = math::CVector2D(20.0f, 20.0f);
         flat.m_colourNormal = {10, 200, 30, 255};
         flat.Draw();
+        // And a textured one after it is textured again.
+        ui::CUIStaticImage after;
+        Place(after, 400.0f, 100.0f, 20.0f, 20.0f);
+        after.SetTextureUVOffset(ui::GUI_STATE_NORMAL, 4, 0, 4, 4, 8, 8);
+        after.Draw();
         ReadBack();
         ExpectNear(At(240, 160), {10, 200, 30, 255});
+        ExpectNear(At(400, 100), {0, 255, 0, 255});
+    }
+
+    TEST_F(WidgetDraw, TintHoldsWhenEarlierDrawingLeftAColourArrayOn)
+    {
+        // As vertex-coloured drawing may leave it: black at every vertex.
+        static const GLubyte black[4 * 4] = {};
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, black);
+        glEnableClientState(GL_COLOR_ARRAY);
+        ui::CUIStaticImage image;
+        Place(image, 240.0f, 160.0f, 20.0f, 20.0f);
+        image.SetTextureUVOffset(ui::GUI_STATE_NORMAL, 4, 4, 4, 4, 8, 8);
+        image.m_colourNormal = {200, 100, 50, 255};
+        image.Draw();
+        ReadBack();
+        ExpectNear(At(240, 160), {200, 100, 50, 255});
     }
 
     TEST_F(WidgetDraw, DrawingLeavesTheRendererInItsDefaultState)
