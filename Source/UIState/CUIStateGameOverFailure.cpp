@@ -3,10 +3,12 @@
 #include <AL/al.h>
 
 #include "Camera/CGameCamera.h"
+#include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "SaveData.h"
 #include "Sound/CSoundManager.h"
 #include "State/CStateManager.h"
+#include "UIState/CUIStateMainGame.h"
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/CUIStateRecords.h"
 
@@ -20,6 +22,20 @@ namespace
                                                                           150.0f, 118.0f, 74.0f};
     const float PANEL_HEIGHTS[CUIStateGameOverFailure::NUM_PANELS] = {172.0f, 216.0f, 260.0f, PLAYER_ROW_Y};
     const char* const DEFAULT_NAMES[CUIStateGameOverFailure::NUM_PLACES] = {"AAA", "BBB", "CCC"};
+
+    // A new scene in the game manager, then a new screen in place of the
+    // calling one, which is deleted by that last switch. The scene goes
+    // first so that it has entered before the screen that shows it.
+    template <typename Scene, typename Screen>
+    void ReplaceBothStates(CStateManager& uiManager)
+    {
+        CStateManager* gameManager = uiManager.GetSecondaryStateManager();
+        if (gameManager != nullptr)
+        {
+            uiManager.ChangeSecondaryState(new Scene(*gameManager));
+        }
+        uiManager.ChangeState(new Screen(uiManager));
+    }
 }
 
 CUIStateGameOverFailure::CUIStateGameOverFailure(CStateManager& manager)
@@ -56,20 +72,12 @@ void CUIStateGameOverFailure::StartResultSound(GameSounds::ESounds sound, int& s
 
 void CUIStateGameOverFailure::LeaveToMainMenu(CStateManager& uiManager)
 {
-    // The game manager first: this screen is deleted by its own switch.
-    CStateManager* gameManager = uiManager.GetSecondaryStateManager();
-    if (gameManager != nullptr)
-    {
-        uiManager.ChangeSecondaryState(new CGameStateMainMenu(*gameManager));
-    }
-    uiManager.ChangeState(new CUIStateMainMenu(uiManager));
+    ReplaceBothStates<CGameStateMainMenu, CUIStateMainMenu>(uiManager);
 }
 
 void CUIStateGameOverFailure::StartAnotherRun(CStateManager& uiManager)
 {
-    // The run and the HUD arrive with the main game; until then the strip
-    // stays on this screen.
-    (void)uiManager;
+    ReplaceBothStates<CGameStateMainGame, CUIStateMainGame>(uiManager);
 }
 
 void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count)

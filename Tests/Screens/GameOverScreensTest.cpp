@@ -6,11 +6,13 @@
 #include <string>
 
 #include "GameOverFixture.h"
+#include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "UI/CUIStaticImage.h"
 #include "UIState/CUIStateGameOverFailure.h"
 #include "UIState/CUIStateGameOverScreen.h"
 #include "UIState/CUIStateGameOverSuccess.h"
+#include "UIState/CUIStateMainGame.h"
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/CUIStateRecords.h"
 
@@ -346,4 +348,30 @@ TEST_F(GameOverFailure, BothStripsClickedInOneFrameLeaveForTheMenu)
     Frame(0.01f);
     EXPECT_TRUE(UiIs<CUIStateMainMenu>());
     EXPECT_TRUE(GameIs<CGameStateMainMenu>());
+}
+
+TEST_F(GameOverFailure, ForwardStripStartsAnotherRunWithTheSameSelections)
+{
+    gGameOptions.nGameMode = 3;
+    gGameOptions.nLevel = 2;
+    gGameOptions.nDifficulty = 0;
+    gGameOptions.nScore = 4;
+    std::vector<unsigned char> before(sizeof(gSaveData.records));
+    std::memcpy(before.data(), gSaveData.records, before.size());
+
+    CUIStateGameOverFailure& screen = Open<CUIStateGameOverFailure>();
+    Press(460, 20);
+    Frame();
+    EXPECT_TRUE(screen.m_forwardArrow.m_bHighlight);
+    EXPECT_FALSE(screen.m_backArrow.m_bHighlight);
+    Lift();
+    Frame();
+
+    EXPECT_TRUE(GameIs<CGameStateMainGame>());
+    EXPECT_TRUE(UiIs<CUIStateMainGame>());
+    EXPECT_EQ(gGameOptions.nGameMode, 3);
+    EXPECT_EQ(gGameOptions.nLevel, 2);
+    EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_BACK) + PlayingSources(GameSounds::SOUND_MENU_FWD), 0);
+    EXPECT_EQ(std::memcmp(before.data(), gSaveData.records, before.size()), 0);
+    EXPECT_TRUE(testsupport::TempDir::Read(gSaveData.szRecordsPath).empty()) << "no records file";
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "GameOverFixture.h"
+#include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "UIState/CUIStateGameOverSuccess.h"
+#include "UIState/CUIStateMainGame.h"
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/CUIStateRecords.h"
 
@@ -195,6 +197,23 @@ TEST_F(SuccessScreen, BackStripWritesTheRecordsFileThenReturnsToTheMenu)
     ASSERT_EQ(LoadFlitwingData(), 0);
     EXPECT_EQ(Name(Table(1, 2, 3)[2]), "BCA");
     EXPECT_EQ(Table(1, 2, 3)[2].nScore, 15);
+}
+
+TEST_F(SuccessScreen, ForwardStripWritesTheRecordsFileThenStartsAnotherRun)
+{
+    PlacedRun(3, 0, 4, 2, 33);
+    Open<CUIStateGameOverSuccess>();
+    Down(2);
+    Tap(460, 300);
+
+    EXPECT_TRUE(GameIs<CGameStateMainGame>());
+    EXPECT_TRUE(UiIs<CUIStateMainGame>());
+    EXPECT_EQ(gGameOptions.nGameMode, 3);
+    EXPECT_EQ(gGameOptions.nLevel, 4);
+    EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_BACK) + PlayingSources(GameSounds::SOUND_MENU_FWD), 0);
+    const std::vector<unsigned char> file = testsupport::TempDir::Read(gSaveData.szRecordsPath);
+    ASSERT_EQ(file.size(), RECORDS_FILE_SIZE);
+    EXPECT_EQ(FileName(file, 3, 0, 4, 1), "AAZ");
 }
 
 TEST_F(SuccessScreen, ALetterChangedInTheFrameOfTheExitIsNotSaved)
