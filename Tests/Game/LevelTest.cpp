@@ -1,7 +1,7 @@
 // The level base on the built bundle and a real GL ES 1.1 context: what each
 // location sets up (atlases, collision mesh, fog, sky, beam, light 0), the
-// sky gradient as drawn, collisions against the real meshes, and the owned
-// object list.
+// sky gradient as drawn, collisions against the real meshes, the owned
+// object list, and the world objects drawn with their real models.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +15,8 @@
 
 #include "GLContext.h"
 #include "GameObjects/CEntity.h"
+#include "GameObjects/CGameObjectBalloon.h"
+#include "GameObjects/CGameObjectCoin.h"
 #include "Legacy/CModelQFM.h"
 #include "Legacy/CQFMCollision.h"
 #include "Level/ILevel.h"
@@ -489,4 +491,119 @@ TEST_F(Level, DebugDrawingSkipsNullObjects)
     level.m_gameObjects.front()->m_bActive = false;
     level.DrawCollisionPrimitives();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+namespace
+{
+    // Looks at the origin from -z, far enough that a model of this radius
+    // fills a good part of the picture, on a black background.
+    void ViewOrigin(float radius)
+    {
+        renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+        gl->SetupPerspectiveView(320, 480);
+        gl->SetPerspective(60.0f, 320.0f / 480.0f, 1.0f, 10000.0f);
+        glLoadIdentity();
+        gl->SetLookAt(0.0f, 0.0f, -4.0f * radius, 0.0f, 0.0f, 0.0f);
+        gl->DisableLighting();
+        gl->m_bFogEnabled = false;
+        gl->DrawFog();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Sampled pixels (every fourth) that are not the black background, in
+    // the rows from y0 up to y1.
+    int Coverage(const testsupport::GLContext& ctx, int y0 = 0, int y1 = 480)
+    {
+        int covered = 0;
+        for (int y = y0; y < y1; y += 4)
+            for (int x = 0; x < 320; x += 4)
+            {
+                const std::vector<std::uint8_t> p = ctx.ReadPixel(x, y);
+                covered += (p[0] | p[1] | p[2]) > 8 ? 1 : 0;
+            }
+        return covered;
+    }
+
+    float ModelRadius(const mdl::CModelQFM& model)
+    {
+        return model.m_sphere.fRadius > 1.0f ? model.m_sphere.fRadius : 30.0f;
+    }
+}
+
+TEST_F(Level, BalloonDrawsTintedScaledAndOnlyWhileActive)
+{
+    mdl::CModelQFM* model = GameModels::GetGameModel(GameModels::MODEL_BALLOON1);
+    ASSERT_NE(model, nullptr);
+    ASSERT_GE(model->m_nNumMaterials, 1u);
+    model->SetTextureToMaterial(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS), 0, 0);
+    const float radius = ModelRadius(*model);
+
+    CGameObjectBalloon red;
+    red.m_pModel = model;
+    red.m_colour = math::CVector4D(1.0f, 0.0f, 0.0f, 1.0f);
+    red.m_fScale = 1.0f;
+    CGameObjectBalloon blue;
+    blue.m_pModel = model;
+    blue.m_colour = math::CVector4D(0.0f, 0.0f, 1.0f, 1.0f);
+    blue.m_fScale = 0.1f;
+
+    // The one model is shared: each balloon tints it just before it draws.
+    ViewOrigin(radius);
+    red.Draw();
+    EXPECT_EQ(model->m_pMaterials[0].ambient.x, 1.0f);
+    EXPECT_EQ(model->m_pMaterials[0].ambient.z, 0.0f);
+    const int full = Coverage(*ms_pGL);
+    EXPECT_GT(full, 40);
+
+    ViewOrigin(radius);
+    blue.Draw();
+    EXPECT_EQ(model->m_pMaterials[0].ambient.x, 0.0f);
+    EXPECT_EQ(model->m_pMaterials[0].ambient.z, 1.0f);
+    const int small = Coverage(*ms_pGL);
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small * 20, full) << "a tenth of the size covers about a hundredth";
+
+    // Burst: nothing drawn, and the shared tint is left alone.
+    ViewOrigin(radius);
+    red.m_bActive = false;
+    red.Draw();
+    EXPECT_EQ(Coverage(*ms_pGL), 0);
+    EXPECT_EQ(model->m_pMaterials[0].ambient.z, 1.0f);
+}
+
+TEST_F(Level, CoinDrawsAtItsPositionTurnedByItsHeading)
+{
+    mdl::CModelQFM* model = GameModels::GetGameModel(GameModels::MODEL_COIN1);
+    ASSERT_NE(model, nullptr);
+    model->SetTextureToMaterial(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS), 0, 0);
+    const float radius = ModelRadius(*model);
+
+    CGameObjectCoin coin;
+    coin.m_pModel = model;
+    ViewOrigin(radius);
+    coin.Draw();
+    const int faceOn = Coverage(*ms_pGL);
+    ASSERT_GT(faceOn, 20);
+
+    // A coin is a flat disc: a quarter turn shows it edge-on (or, were it
+    // modelled the other way, face-on); either way the picture changes.
+    coin.m_rotation.y = 90.0f;
+    ViewOrigin(radius);
+    coin.Draw();
+    const int turned = Coverage(*ms_pGL);
+    EXPECT_TRUE(turned * 2 < faceOn || faceOn * 2 < turned) << faceOn << " vs " << turned;
+
+    // Raised above the view's centre it shows in the upper half only.
+    coin.m_rotation.y = faceOn > turned ? 0.0f : 90.0f;
+    coin.m_position = math::CVector3D(0.0f, 1.5f * radius, 0.0f);
+    ViewOrigin(radius);
+    coin.Draw();
+    EXPECT_GT(Coverage(*ms_pGL, 240, 480), 0);
+    EXPECT_EQ(Coverage(*ms_pGL, 0, 200), 0);
+
+    ViewOrigin(radius);
+    coin.m_bActive = false;
+    coin.Draw();
+    EXPECT_EQ(Coverage(*ms_pGL), 0);
 }
