@@ -7,6 +7,9 @@
 
 namespace ui
 {
+    // Texture coordinates go to GL straight from m_currentUV.
+    static_assert(sizeof(math::CVector2D) == 2 * sizeof(float), "CVector2D must be two packed floats");
+
     namespace
     {
         const unsigned int NO_TEXTURE = static_cast<unsigned int>(-1);
