@@ -1,33 +1,494 @@
 #include "GameState/CGameStateMainGame.h"
 
+#include <AL/al.h>
+#include <GLES/gl.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Camera/CDebugCamera.h"
+#include "Camera/CGameCamera.h"
+#include "Core/iphone/CIPhonePlatform.h"
+#include "FlitwingOptions.h"
+#include "GameModes/CGameModeBalloonBurst.h"
+#include "GameModes/CGameModeCoinCollect.h"
+#include "GameModes/CGameModeFreeFlight.h"
+#include "GameModes/CGameModeRingFlyThrough.h"
+#include "Legacy/CModelQFM.h"
+#include "Loaders/GameModels.h"
+#include "Loaders/GameSounds.h"
+#include "Math/CMatrix.h"
+#include "Math/MathFunctions.h"
+#include "Plane/CPlane.h"
+#include "Render/COpenGLES.h"
+#include "Sound/CSoundManager.h"
+#include "State/CStateManager.h"
+#include "UIState/CUIStateGameOverScreen.h"
+
+namespace
+{
+    const int NO_NAME = -1;
+    const float START_HEIGHT = 1000.0f;
+    const float BODY_RADIUS = 20.0f;
+    const float START_SPEED = 50.0f;
+    const double ACCELEROMETER_INTERVAL = 0.02;
+    const float NEAR_CLIP = 75.0f;
+    const float FAR_CLIP = 15000.0f;
+    const int VIEW_WIDTH = 320;
+    const int VIEW_HEIGHT = 480;
+
+    // The distance camera's eye above and behind the plane, and the chase
+    // camera's eye offset in the plane's frame.
+    const float DISTANCE_EYE_HEIGHT = 45.0f;
+    const float DISTANCE_EYE_BACK = 220.0f;
+    const math::CVector3D CHASE_OFFSET(0.0f, 30.0f, -150.0f);
+
+    // [mode][difficulty]: seconds of a run.
+    const float TIME_LIMITS[4][3] = {
+        {90.0f, 150.0f, 180.0f}, // free flight (never counted down)
+        {90.0f, 150.0f, 180.0f}, // rings
+        {180.0f, 150.0f, 60.0f}, // balloons
+        {180.0f, 150.0f, 60.0f}, // coins
+    };
+    const float TARGET_SPEEDS[3] = {150.0f, 200.0f, 300.0f};
+
+    struct TSourceSettings
+    {
+        math::CVector3D position;
+        float fReferenceDistance;
+        float fMaxDistance;
+        bool bRelative;
+    };
+
+    // Takes a free source and the sound's buffer into the handles and plays
+    // it once when both are valid, then frees the source handle. A handle
+    // still holding a source (the buffer failed to load) keeps every later
+    // sound through it silent.
+    void PlayOnce(GameSounds::ESounds sound, const TSourceSettings& settings, int* source, int* buffer)
+    {
+        if (*source != NO_NAME)
+            return;
+        *source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+        *buffer = static_cast<int>(GameSounds::GetGameSound(sound));
+        if (*source == NO_NAME || *buffer == NO_NAME)
+            return;
+
+        const ALuint name = static_cast<ALuint>(*source);
+        alSourcef(name, AL_PITCH, 1.0f);
+        alSourcef(name, AL_GAIN, 1.0f);
+        alSource3f(name, AL_POSITION, settings.position.x, settings.position.y, settings.position.z);
+        alSourcef(name, AL_REFERENCE_DISTANCE, settings.fReferenceDistance);
+        alSourcef(name, AL_MAX_DISTANCE, settings.fMaxDistance);
+        alSourcei(name, AL_LOOPING, AL_FALSE);
+        alSourcei(name, AL_SOURCE_RELATIVE, settings.bRelative ? AL_TRUE : AL_FALSE);
+        alSourcei(name, AL_BUFFER, *buffer);
+        alSourcePlay(name);
+        *source = NO_NAME;
+    }
+
+    void SetIdleTimerDisabled(bool disabled)
+    {
+        gGameOptions.bIdleTimerDisabled = disabled ? 1 : 0;
+        core::iphone::SetIdleTimerDisabled(disabled);
+    }
+
+    // The rotation of the plane's attitude (degrees: x pitch, y heading,
+    // z roll) for row vectors: roll, then pitch, then heading.
+    math::CMatrix3x3 AttitudeMatrix(const math::CVector3D& attitude)
+    {
+        math::CMatrix3x3 roll;
+        math::CMatrix3x3 pitch;
+        math::CMatrix3x3 heading;
+        roll.SetupAxisAngle(math::CVector3D(0.0f, 0.0f, 1.0f), math::DegToRad(attitude.z));
+        pitch.SetupAxisAngle(math::CVector3D(1.0f, 0.0f, 0.0f), math::DegToRad(attitude.x));
+        heading.SetupAxisAngle(math::CVector3D(0.0f, 1.0f, 0.0f), math::DegToRad(attitude.y));
+        return (roll * pitch) * heading;
+    }
+}
+
 CGameStateMainGame::CGameStateMainGame(CStateManager& manager)
     : IState(manager), m_pFreeFlight(nullptr), m_pRingFlyThrough(nullptr), m_pBalloonBurst(nullptr),
       m_pCoinCollect(nullptr), m_bFinished(false), m_bStarted(false), m_fDeltaTime(0.0f), m_pLevel(nullptr),
       m_pPlane(nullptr), m_fTimeLimit(0.0f), m_fElapsedTime(0.0f), m_bCrashed(false), m_fCrashTimer(0.0f),
-      m_nCrashSoundSource(-1), m_nCrashSoundBuffer(-1), m_fBeepTimer(0.0f), m_nBeepSoundSource(-1),
-      m_nBeepSoundBuffer(-1), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
+      m_nCrashSoundSource(NO_NAME), m_nCrashSoundBuffer(NO_NAME), m_fBeepTimer(0.0f), m_nBeepSoundSource(NO_NAME),
+      m_nBeepSoundBuffer(NO_NAME), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
 {
 }
 
+// Exit has released the run.
 CGameStateMainGame::~CGameStateMainGame() = default;
 
-void CGameStateMainGame::Enter() {}
-void CGameStateMainGame::Exit() {}
-bool CGameStateMainGame::TransitionIn() { return false; }
-bool CGameStateMainGame::TransitionOut() { return false; }
-void CGameStateMainGame::Update(float) {}
-void CGameStateMainGame::Draw() {}
-void CGameStateMainGame::HandleCollision() {}
-void CGameStateMainGame::SetPlaneSpeed() {}
-void CGameStateMainGame::HandleGameOver() {}
-float CGameStateMainGame::TimeLimit(int, int) { return 0.0f; }
-int CGameStateMainGame::CrashPenalty(int) { return 0; }
-bool CGameStateMainGame::TargetSpeed(int, float*) { return false; }
-int CGameStateMainGame::RankScore(TRecordEntry*, int, int, int) { return -1; }
-void CGameStateMainGame::CreateLevel() {}
-void CGameStateMainGame::PlacePlaneAtStart() {}
-void CGameStateMainGame::PlaceCamera() {}
-void CGameStateMainGame::AdvanceCountdown(float) {}
-void CGameStateMainGame::PlayBeep(bool) {}
-void CGameStateMainGame::PlayCrashSound() {}
-void CGameStateMainGame::EnterRecord() {}
+float CGameStateMainGame::TimeLimit(int mode, int difficulty)
+{
+    if (mode < 0 || mode > 3 || difficulty < 0 || difficulty > 2)
+        return 0.0f;
+    return TIME_LIMITS[mode][difficulty];
+}
+
+int CGameStateMainGame::CrashPenalty(int difficulty)
+{
+    return (difficulty >= 0 && difficulty <= 2) ? difficulty + 1 : 0;
+}
+
+bool CGameStateMainGame::TargetSpeed(int speedSetting, float* speed)
+{
+    if (speedSetting < 0 || speedSetting > 2)
+        return false;
+    *speed = TARGET_SPEEDS[speedSetting];
+    return true;
+}
+
+int CGameStateMainGame::RankScore(TRecordEntry* table, int score, int pilot, int plane)
+{
+    int place = -1;
+    for (int i = 0; i < RECORD_PLACES; ++i)
+    {
+        if (score > static_cast<int>(table[i].nScore))
+        {
+            place = i;
+            break;
+        }
+    }
+    if (place < 0)
+        return -1;
+
+    for (int i = RECORD_PLACES - 1; i > place; --i)
+        table[i] = table[i - 1];
+    TRecordEntry& entry = table[place];
+    std::memcpy(entry.szName, "AAA", sizeof(entry.szName));
+    entry.nPilot = static_cast<std::uint16_t>(pilot);
+    entry.nPlane = static_cast<std::uint16_t>(plane);
+    entry.nScore = static_cast<std::uint16_t>(score);
+    return place + 1;
+}
+
+void CGameStateMainGame::Enter()
+{
+    // The tilt schemes read the accelerometer; the button scheme leaves it off.
+    if (gGameOptions.nControlType == 0)
+    {
+        core::iphone::SetAccelerometerConnected(false);
+    }
+    else
+    {
+        core::iphone::SetAccelerometerConnected(true);
+        core::iphone::SetAccelerometerUpdateInterval(ACCELEROMETER_INTERVAL);
+    }
+
+    m_bFinished = false;
+    gGameOptions.nScore = 0;
+    gGameOptions.bPaused = 0;
+    gGameOptions.nPlacement = -1;
+
+    m_pPlane = new CPlane();
+    const GameModels::EModels planeModel =
+        static_cast<GameModels::EModels>(GameModels::MODEL_CLOUDWALKER_BIPLANE + gGameOptions.nPlane);
+    mdl::CModelQFM* model = GameModels::GetGameModel(planeModel);
+    if (model != nullptr)
+        m_pPlane->SetModel(*model, planeModel);
+
+    // The model is shared: the tint stays on it after the run.
+    m_pPlane->m_colour = FlitwingOptions::PlaneColourList[gGameOptions.nPlaneColour];
+    if (m_pPlane->m_pModel != nullptr)
+        m_pPlane->m_pModel->SetMaterialColour(0, GL_AMBIENT, m_pPlane->m_colour);
+
+    const math::CVector3D startPoint(0.0f, START_HEIGHT, 0.0f);
+    m_pPlane->m_sphere = collision::CSphere(startPoint, BODY_RADIUS);
+    m_pPlane->SetPosition(startPoint);
+    m_pPlane->m_fSpeed = START_SPEED;
+
+    gGameInput.nSpeedSetting = 1;
+
+    CreateLevel();
+    PlacePlaneAtStart();
+    // Added last, so the plane is updated after every other object.
+    m_pLevel->AddGameObject(m_pPlane);
+
+    PlaceCamera();
+
+    m_bStarted = false;
+    gGameOptions.fCountdown = 0.0f;
+    m_fTimeLimit = TimeLimit(gGameOptions.nGameMode, gGameOptions.nDifficulty);
+    gGameOptions.fTimeRemaining = m_fTimeLimit;
+    m_fElapsedTime = 0.0f;
+    m_bCrashed = false;
+    m_fCrashTimer = 0.0f;
+    m_fBeepTimer = 0.0f;
+    m_nCrashSoundSource = NO_NAME;
+    m_nCrashSoundBuffer = NO_NAME;
+    m_nBeepSoundSource = NO_NAME;
+    m_nBeepSoundBuffer = NO_NAME;
+
+    PlayBeep(false);
+}
+
+void CGameStateMainGame::CreateLevel()
+{
+    switch (gGameOptions.nGameMode)
+    {
+    case 1:
+        m_pRingFlyThrough = new CGameModeRingFlyThrough(*m_pPlane);
+        m_pRingFlyThrough->Initialise();
+        m_pLevel = m_pRingFlyThrough;
+        break;
+    case 2:
+        m_pBalloonBurst = new CGameModeBalloonBurst(*m_pPlane);
+        m_pBalloonBurst->Initialise();
+        m_pLevel = m_pBalloonBurst;
+        break;
+    case 3:
+        m_pCoinCollect = new CGameModeCoinCollect(*m_pPlane);
+        m_pCoinCollect->Initialise();
+        m_pLevel = m_pCoinCollect;
+        break;
+    default:
+        m_pFreeFlight = new CGameModeFreeFlight(*m_pPlane);
+        m_pFreeFlight->Initialise();
+        m_pLevel = m_pFreeFlight;
+        break;
+    }
+}
+
+void CGameStateMainGame::PlacePlaneAtStart()
+{
+    m_pPlane->SetPosition(m_pLevel->m_startPosition);
+    m_pPlane->m_attitude = math::CVector3D(0.0f, m_pLevel->m_fStartHeading, 0.0f);
+}
+
+void CGameStateMainGame::PlaceCamera()
+{
+    cam::CGameCamera& camera = cam::gGameCamera;
+    camera.m_orbitAngles = math::CVector3D(0.0f, 0.0f, 0.0f);
+    const math::CVector3D plane = m_pPlane->m_position;
+    if (camera.m_nCameraType == 0)
+    {
+        camera.m_position = math::CVector3D(plane.x, plane.y + DISTANCE_EYE_HEIGHT, plane.z - DISTANCE_EYE_BACK);
+        camera.m_target = plane;
+        camera.RotateAroundPoint(plane, 0.0f, math::DegToRad(m_pPlane->m_attitude.y), 0.0f);
+    }
+    else if (camera.m_nCameraType == 1)
+    {
+        camera.m_position = plane + CHASE_OFFSET;
+        camera.m_target = plane;
+        m_chaseOffset = CHASE_OFFSET;
+        m_chaseTargetOffset = math::CVector3D(0.0f, 0.0f, 0.0f);
+    }
+}
+
+void CGameStateMainGame::PlayBeep(bool go)
+{
+    const TSourceSettings settings = {cam::gGameCamera.m_position, 0.01f, 0.0f, true};
+    PlayOnce(go ? GameSounds::SOUND_321COUNTDOWN_GO : GameSounds::SOUND_321COUNTDOWN_TICK, settings,
+             &m_nBeepSoundSource, &m_nBeepSoundBuffer);
+}
+
+void CGameStateMainGame::PlayCrashSound()
+{
+    const TSourceSettings settings = {m_pPlane->m_position, 50.0f, 10000.0f, false};
+    PlayOnce(GameSounds::SOUND_CRASH, settings, &m_nCrashSoundSource, &m_nCrashSoundBuffer);
+}
+
+void CGameStateMainGame::Update(float dt)
+{
+    m_fDeltaTime = dt;
+    cam::gGameCamera.Update(dt);
+    if (m_bFinished)
+        return;
+    if (gGameOptions.bPaused)
+    {
+        // A halted run freezes here.
+        SetIdleTimerDisabled(false);
+        return;
+    }
+    // No touch happens while flying by tilt alone, so keep the screen lit.
+    SetIdleTimerDisabled(gGameOptions.nControlType == 2);
+
+    AdvanceCountdown(dt);
+    if (!m_bStarted)
+    {
+        // Play begins on the frame after the clock passed 3 s.
+        m_bStarted = gGameOptions.fCountdown > COUNTDOWN_PLAY;
+        return;
+    }
+
+    if (gGameOptions.nGameMode != 0)
+    {
+        m_fElapsedTime += m_fDeltaTime;
+        gGameOptions.fTimeRemaining = m_fTimeLimit - m_fElapsedTime;
+    }
+
+    if (cam::gDebugCamera.m_bEnabled)
+        cam::gDebugCamera.Update(dt);
+
+    if (m_pLevel != nullptr)
+    {
+        m_pLevel->Update(dt);
+        gGameOptions.nScore = m_pLevel->m_nScore;
+    }
+
+    HandleCollision();
+    SetPlaneSpeed();
+    HandleGameOver();
+}
+
+void CGameStateMainGame::AdvanceCountdown(float dt)
+{
+    if (gGameOptions.fCountdown >= COUNTDOWN_END)
+        return;
+    gGameOptions.fCountdown += dt;
+    m_fBeepTimer += dt;
+    if (m_fBeepTimer >= 1.0f)
+    {
+        PlayBeep(gGameOptions.fCountdown >= COUNTDOWN_PLAY);
+        // The remainder is dropped, so late beeps add up.
+        m_fBeepTimer = 0.0f;
+    }
+}
+
+void CGameStateMainGame::HandleCollision()
+{
+    if (m_pPlane == nullptr || m_pLevel == nullptr)
+        return;
+
+    if (m_bCrashed)
+    {
+        m_fCrashTimer += m_fDeltaTime;
+        if (m_fCrashTimer >= RESPAWN_DELAY)
+        {
+            PlacePlaneAtStart();
+            m_pPlane->m_fSpeed = START_SPEED;
+            m_pPlane->m_bActive = true;
+            m_bCrashed = false;
+            PlaceCamera();
+        }
+        return;
+    }
+
+    const bool hit = m_pLevel->Collision(m_pPlane->m_sphere) || m_pLevel->Collision(m_pPlane->m_leftWingSphere) ||
+                     m_pLevel->Collision(m_pPlane->m_rightWingSphere) || m_pPlane->m_position.y > HEIGHT_LIMIT;
+    if (!hit)
+        return;
+
+    m_bCrashed = true;
+    m_fCrashTimer = 0.0f;
+    m_pLevel->m_nScore -= CrashPenalty(gGameOptions.nDifficulty);
+    if (m_pLevel->m_nScore < 0)
+        m_pLevel->m_nScore = 0;
+    // It stops flying and shows its crash effects.
+    m_pPlane->m_bActive = false;
+    PlayCrashSound();
+}
+
+void CGameStateMainGame::SetPlaneSpeed()
+{
+    float speed = 0.0f;
+    if (m_pPlane != nullptr && TargetSpeed(gGameInput.nSpeedSetting, &speed))
+        m_pPlane->m_fTargetSpeed = speed;
+}
+
+void CGameStateMainGame::HandleGameOver()
+{
+    if (gGameOptions.nGameMode == 0)
+    {
+        // Free flight never times out; only the pause screen leaves it.
+        m_fTimeLimit = 0.0f;
+        return;
+    }
+    if (m_fElapsedTime < m_fTimeLimit)
+        return;
+
+    m_bFinished = true;
+    gGameOptions.bPaused = 1;
+    snd::CSoundManager::GetInstance()->StopAll();
+    EnterRecord();
+
+    // The HUD is deleted by this switch; this scene stays and draws the
+    // frozen world under the game-over screen.
+    CStateManager* ui = m_pManager->GetSecondaryStateManager();
+    if (ui != nullptr)
+        m_pManager->ChangeSecondaryState(new CUIStateGameOverScreen(*ui));
+}
+
+void CGameStateMainGame::EnterRecord()
+{
+    gGameOptions.nPlacement = -1;
+    const int mode = gGameOptions.nGameMode;
+    const int difficulty = gGameOptions.nDifficulty;
+    const int location = gGameOptions.nLevel;
+    if (mode < 1 || mode > RECORD_MODES || difficulty < 0 || difficulty >= RECORD_DIFFICULTIES || location < 0 ||
+        location >= RECORD_LOCATIONS)
+        return;
+    // The success screen writes the file when the player leaves it.
+    gGameOptions.nPlacement = RankScore(gSaveData.records[mode - 1][difficulty][location], gGameOptions.nScore,
+                                        gGameOptions.nPilot, gGameOptions.nPlane);
+}
+
+void CGameStateMainGame::Draw()
+{
+    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+    if (m_pLevel != nullptr)
+        m_pLevel->SetupBackground();
+    gl->SetNearFarClip(NEAR_CLIP, FAR_CLIP);
+    gl->SetupPerspectiveView(VIEW_WIDTH, VIEW_HEIGHT);
+    cam::gDebugCamera.m_bEnabled = 0;
+
+    cam::CGameCamera& camera = cam::gGameCamera;
+    if (camera.m_nCameraType == 0)
+    {
+        gl->SetLookAt(camera.m_position.x, camera.m_position.y, camera.m_position.z, camera.m_target.x,
+                      camera.m_target.y, camera.m_target.z);
+    }
+    else if (camera.m_nCameraType == 1 && m_pPlane != nullptr)
+    {
+        // Turning the picture before the look-at banks it with the plane.
+        const math::CVector3D attitude = m_pPlane->m_attitude;
+        glRotatef(attitude.z, 0.0f, 0.0f, 1.0f);
+        const math::CMatrix3x3 rotation = AttitudeMatrix(attitude);
+        camera.m_position = m_pPlane->m_position + m_chaseOffset * rotation;
+        camera.m_target = m_pPlane->m_position + m_chaseTargetOffset * rotation;
+        gl->SetLookAt(camera.m_position.x, camera.m_position.y, camera.m_position.z, camera.m_target.x,
+                      camera.m_target.y, camera.m_target.z);
+    }
+
+    snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
+    sounds->SetListenerPosition(camera.m_position.x, camera.m_position.y, camera.m_position.z);
+    const float angle = math::DegToRad(camera.m_orbitAngles.y);
+    sounds->SetListenerOrientation(std::sin(angle), 0.0f, std::cos(angle), 0.0f, 1.0f, 0.0f);
+
+    glColor4ub(255, 255, 255, 255);
+    if (m_pLevel != nullptr)
+        m_pLevel->Draw();
+
+    // Ready for the screen the UI manager draws next.
+    gl->SetupOrthographicView(VIEW_WIDTH, VIEW_HEIGHT);
+    gl->DisableLighting();
+}
+
+void CGameStateMainGame::Exit()
+{
+    // Each mode deletes its objects, the plane included.
+    delete m_pFreeFlight;
+    delete m_pRingFlyThrough;
+    delete m_pBalloonBurst;
+    delete m_pCoinCollect;
+    m_pFreeFlight = nullptr;
+    m_pRingFlyThrough = nullptr;
+    m_pBalloonBurst = nullptr;
+    m_pCoinCollect = nullptr;
+    m_pLevel = nullptr;
+    m_pPlane = nullptr;
+
+    core::iphone::SetAccelerometerConnected(false);
+    gGameOptions.bGameExited = 1;
+    SetIdleTimerDisabled(false);
+}
+
+bool CGameStateMainGame::TransitionIn()
+{
+    return false;
+}
+
+bool CGameStateMainGame::TransitionOut()
+{
+    return false;
+}

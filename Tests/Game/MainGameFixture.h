@@ -1,0 +1,237 @@
+#ifndef FLITWING_TESTS_GAME_MAINGAMEFIXTURE_H
+#define FLITWING_TESTS_GAME_MAINGAMEFIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <AL/al.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Camera/CGameCamera.h"
+#include "Core/iphone/CIPhonePlatform.h"
+#include "GLContext.h"
+#include "GameState/CGameStateMainGame.h"
+#include "Input/InputState.h"
+#include "Level/ILevel.h"
+#include "Loaders/GameCollisions.h"
+#include "Loaders/GameFonts.h"
+#include "Loaders/GameLayouts.h"
+#include "Loaders/GameModels.h"
+#include "Loaders/GameSounds.h"
+#include "Loaders/GameTextures.h"
+#include "Plane/CPlane.h"
+#include "Render/COpenGLES.h"
+#include "SaveData.h"
+#include "Sound/COpenAL.h"
+#include "Sound/CSoundManager.h"
+#include "State/CStateManager.h"
+#include "State/IState.h"
+
+namespace maingametest
+{
+    // A screen that stands in for the HUD and only holds the UI manager.
+    class CScreenProbe : public IState
+    {
+    public:
+        explicit CScreenProbe(CStateManager& manager) : IState(manager) {}
+        void Enter() override {}
+        void Exit() override {}
+        bool TransitionIn() override { return false; }
+        bool TransitionOut() override { return false; }
+        void Update(float) override {}
+        void Draw() override {}
+    };
+
+    // The built bundle's art, models, meshes, layouts and fonts on a headless
+    // GL context for the whole suite; per test the sound pool on OpenAL
+    // Soft's null device with long tones for the effects (so none ends between
+    // two looks), and the two managers with a stand-in screen. The shared
+    // records are put back afterwards.
+    class MainGameFixture : public ::testing::Test
+    {
+    protected:
+        static void SetUpTestSuite()
+        {
+            ms_pGL = new testsupport::GLContext();
+            if (!ms_pGL->IsValid())
+                return;
+            renderer::COpenGL::Initialise();
+            renderer::COpenGL::GetInstance()->Init();
+            char cwd[4096];
+            const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
+            const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
+            if (bundle != nullptr && chdir(bundle) == 0)
+            {
+                GameTextures::LoadGameTextures();
+                GameModels::LoadGameModels();
+                GameCollisions::LoadGameCollisions();
+                GameFonts::LoadGameFonts();
+                GameLayouts::LoadGameLayouts();
+                ms_bLoaded = true;
+            }
+            if (haveCwd && chdir(cwd) != 0)
+                ADD_FAILURE() << "cannot return to " << cwd;
+        }
+
+        static void TearDownTestSuite()
+        {
+            if (ms_bLoaded)
+            {
+                GameModels::DeleteGameModels();
+                GameCollisions::DeleteGameCollisions();
+                GameTextures::DeleteGameTextures();
+                GameFonts::DeleteGameFonts();
+                GameLayouts::DeleteGameLayouts();
+                ms_bLoaded = false;
+            }
+            if (renderer::COpenGL::ms_Instance != nullptr)
+                renderer::COpenGL::Shutdown();
+            delete ms_pGL;
+            ms_pGL = nullptr;
+        }
+
+        void SetUp() override
+        {
+            REQUIRE_GL(*ms_pGL);
+            ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+            m_savedOptions = gGameOptions;
+            m_savedInput = gGameInput;
+            std::memcpy(&m_savedRecords, &gSaveData, sizeof(gSaveData));
+            m_nSavedCameraType = cam::gGameCamera.m_nCameraType;
+
+            snd::COpenAL::Initialise();
+            ASSERT_NE(nullptr, snd::COpenAL::GetInstance()->GetContext()) << "no OpenAL device";
+            snd::CSoundManager::Initialise();
+            m_bPool = true;
+            MakeSounds();
+
+            std::memset(&input::gInputState, 0, sizeof(input::gInputState));
+            gGameInput = TGameInput();
+            gGameOptions.nPilot = 1;
+            gGameOptions.nPlane = 0;
+            gGameOptions.nPlaneColour = 0;
+            gGameOptions.nLevel = 0;
+            gGameOptions.nGameMode = 2;
+            gGameOptions.nDifficulty = 1;
+            gGameOptions.nControlType = 0;
+            gGameOptions.nTiltResponse = 0;
+            gGameOptions.bPaused = 0;
+            cam::gGameCamera.m_nCameraType = 0;
+
+            m_ui.SetSecondaryManager(&m_game);
+            m_game.SetSecondaryManager(&m_ui);
+            m_ui.ChangeState(new CScreenProbe(m_ui));
+        }
+
+        void TearDown() override
+        {
+            m_ui.ChangeState(nullptr);
+            m_game.ChangeState(nullptr);
+            if (m_bPool)
+            {
+                snd::CSoundManager::GetInstance()->StopAll();
+                snd::COpenAL::Shutdown();
+                snd::CSoundManager::Shutdown();
+                for (ALuint buffer : m_buffers)
+                    alDeleteBuffers(1, &buffer);
+            }
+            GameSounds::SoundList = m_savedSounds;
+            gGameOptions = m_savedOptions;
+            gGameInput = m_savedInput;
+            std::memcpy(&gSaveData, &m_savedRecords, sizeof(gSaveData));
+            cam::gGameCamera.m_nCameraType = m_nSavedCameraType;
+            core::iphone::SetAccelerometerConnected(false);
+            core::iphone::SetIdleTimerDisabled(false);
+        }
+
+        // Starts a run as the location screen does; its Enter and first
+        // Update(0) run at once.
+        CGameStateMainGame* StartRun()
+        {
+            m_game.ChangeState(new CGameStateMainGame(m_game));
+            return Run();
+        }
+
+        CGameStateMainGame* Run() const
+        {
+            return dynamic_cast<CGameStateMainGame*>(const_cast<IState*>(m_game.GetCurrentState()));
+        }
+
+        // Skips the countdown with steps of 0.25 s: afterwards play runs.
+        void PlayThroughCountdown()
+        {
+            for (int i = 0; i < 17; ++i)
+                m_game.Update(0.25f);
+            TakeStarted();
+        }
+
+        // The effects that started since the last look, by registry id; each
+        // is stopped so the next look sees only new ones.
+        std::vector<GameSounds::ESounds> TakeStarted()
+        {
+            std::vector<GameSounds::ESounds> started;
+            snd::CSoundManager* pool = snd::CSoundManager::GetInstance();
+            for (unsigned int i = 0; i < pool->GetNumSources(); ++i)
+            {
+                const int source = pool->GetSource(i);
+                if (source == -1)
+                    continue;
+                ALint state = 0;
+                ALint buffer = 0;
+                alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
+                alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &buffer);
+                if (state != AL_PLAYING)
+                    continue;
+                for (int id = 0; id < GameSounds::SOUND_COUNT; ++id)
+                {
+                    if (static_cast<ALint>(GameSounds::SoundList[id]) == buffer)
+                        started.push_back(static_cast<GameSounds::ESounds>(id));
+                }
+                alSourceStop(static_cast<ALuint>(source));
+            }
+            return started;
+        }
+
+        CStateManager m_game;
+        CStateManager m_ui;
+
+    private:
+        // Every effect but the looping engine gets a two-second tone.
+        void MakeSounds()
+        {
+            m_savedSounds = GameSounds::SoundList;
+            GameSounds::SoundList.assign(GameSounds::SOUND_COUNT, 0xFFFFFFFFu);
+            std::vector<std::int16_t> tone(44100);
+            for (std::size_t i = 0; i < tone.size(); ++i)
+                tone[i] = (i / 25) % 2 ? 6000 : -6000;
+            for (int id = GameSounds::SOUND_CRASH; id < GameSounds::SOUND_COUNT; ++id)
+            {
+                ALuint buffer = 0;
+                alGenBuffers(1, &buffer);
+                alBufferData(buffer, AL_FORMAT_MONO16, tone.data(), static_cast<ALsizei>(tone.size() * 2), 22050);
+                GameSounds::SoundList[id] = buffer;
+                m_buffers.push_back(buffer);
+            }
+            ASSERT_EQ(AL_NO_ERROR, alGetError());
+        }
+
+        static inline testsupport::GLContext* ms_pGL = nullptr;
+        static inline bool ms_bLoaded = false;
+
+        TGameOptions m_savedOptions;
+        TGameInput m_savedInput;
+        TSaveData m_savedRecords;
+        int m_nSavedCameraType = 0;
+        std::vector<unsigned int> m_savedSounds;
+        std::vector<ALuint> m_buffers;
+        bool m_bPool = false;
+    };
+}
+
+#endif
