@@ -35,10 +35,36 @@
 #include "State/CStateManager.h"
 #include "State/IState.h"
 #include "TempDir.h"
+#include "UI/CUIStaticText.h"
 
 namespace gameovertest
 {
     using Rgba = std::vector<int>;
+
+    inline std::string Text(const ui::CUIStaticText& text)
+    {
+        return std::string(text.m_szText, static_cast<std::size_t>(text.m_nTextLength));
+    }
+
+    // Every entry of every table gets a name, icons and a score of its own,
+    // so a screen showing the wrong table cannot pass.
+    inline void FillDistinctTables()
+    {
+        for (int t = 0; t < RECORD_MODES; ++t)
+            for (int d = 0; d < RECORD_DIFFICULTIES; ++d)
+                for (int l = 0; l < RECORD_LOCATIONS; ++l)
+                    for (int p = 0; p < RECORD_PLACES; ++p)
+                    {
+                        TRecordEntry& e = gSaveData.records[t][d][l][p];
+                        e.szName[0] = static_cast<char>('A' + t);
+                        e.szName[1] = static_cast<char>('A' + d * 5 + l);
+                        e.szName[2] = static_cast<char>('A' + p);
+                        e.szName[3] = '\0';
+                        e.nPilot = static_cast<std::uint16_t>((t + d + l + p) % 6);
+                        e.nPlane = static_cast<std::uint16_t>((d + l + p) % 3);
+                        e.nScore = static_cast<std::uint16_t>(10000 + 1000 * t + 100 * d + 10 * l + p);
+                    }
+    }
 
     class ScreenWorld : public ::testing::Test
     {
@@ -161,6 +187,18 @@ namespace gameovertest
             Frame();
             Lift();
             Frame();
+        }
+
+        // Pressed at a, slid to b and lifted: the menu buttons under a and b
+        // both click in the frame of the lift.
+        void ClickBoth(int ax, int ay, int bx, int by)
+        {
+            Press(ax, ay);
+            Frame();
+            Press(bx, by);
+            Frame(0.004f);
+            Lift();
+            Frame(0.01f);
         }
 
         static void Press(int x, int y)

@@ -29,31 +29,6 @@ namespace
         EXPECT_FLOAT_EQ(widget.m_stateUV[ui::GUI_STATE_NORMAL][3].x, (rect[0] + rect[2]) / 1024.0f);
     }
 
-    // Every entry of every table gets a name and values of its own, so a
-    // screen showing the wrong table cannot pass.
-    void FillDistinctTables()
-    {
-        for (int m = 1; m <= 3; ++m)
-            for (int d = 0; d < 3; ++d)
-                for (int l = 0; l < 5; ++l)
-                    for (int p = 0; p < 3; ++p)
-                    {
-                        TRecordEntry& e = gSaveData.records[m - 1][d][l][p];
-                        e.szName[0] = static_cast<char>('A' + m);
-                        e.szName[1] = static_cast<char>('A' + d * 5 + l);
-                        e.szName[2] = static_cast<char>('A' + p);
-                        e.szName[3] = '\0';
-                        e.nPilot = static_cast<std::uint16_t>((m + d + l + p) % 6);
-                        e.nPlane = static_cast<std::uint16_t>((m + l + p) % 3);
-                        e.nScore = static_cast<std::uint16_t>(1000 * m + 100 * d + 10 * l + p);
-                    }
-    }
-
-    std::string Text(const ui::CUIStaticText& text)
-    {
-        return std::string(text.m_szText, static_cast<std::size_t>(text.m_nTextLength));
-    }
-
     bool Differs(const Rgba& a, const Rgba& b)
     {
         int diff = 0;

@@ -22,30 +22,6 @@ namespace
     int TableX(int table) { return 128 + 112 * table; }
     const int TABLE_Y = 156;
 
-    std::string Text(const ui::CUIStaticText& text)
-    {
-        return std::string(text.m_szText, static_cast<std::size_t>(text.m_nTextLength));
-    }
-
-    // Every entry of every table is told apart by its name and score.
-    void FillDistinctTables()
-    {
-        for (int t = 0; t < 3; ++t)
-            for (int d = 0; d < 3; ++d)
-                for (int l = 0; l < 5; ++l)
-                    for (int p = 0; p < 3; ++p)
-                    {
-                        TRecordEntry& e = gSaveData.records[t][d][l][p];
-                        e.szName[0] = static_cast<char>('A' + t);
-                        e.szName[1] = static_cast<char>('A' + d * 5 + l);
-                        e.szName[2] = static_cast<char>('A' + p);
-                        e.szName[3] = '\0';
-                        e.nPilot = static_cast<std::uint16_t>((t + l + p) % 6);
-                        e.nPlane = static_cast<std::uint16_t>((d + p) % 3);
-                        e.nScore = static_cast<std::uint16_t>(10000 + 1000 * t + 100 * d + 10 * l + p);
-                    }
-    }
-
     int Distance(const Rgba& a, const Rgba& b)
     {
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -55,16 +31,6 @@ namespace
 class RecordsScreen : public ScreenWorld
 {
 protected:
-    void ClickBoth(int ax, int ay, int bx, int by)
-    {
-        Press(ax, ay);
-        Frame();
-        Press(bx, by);
-        Frame(0.004f);
-        Lift();
-        Frame(0.01f);
-    }
-
     // The screen shows exactly table t at difficulty d and location l, with
     // only that location and table selected.
     void ExpectShows(int table, int difficulty, int location)

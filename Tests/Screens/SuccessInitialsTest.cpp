@@ -21,11 +21,6 @@ namespace
     const int DOWN_Y = 16;
     const std::size_t RECORDS_FILE_SIZE = 1354;
 
-    std::string Text(const ui::CUIStaticText& text)
-    {
-        return std::string(text.m_szText, static_cast<std::size_t>(text.m_nTextLength));
-    }
-
     std::string Name(const TRecordEntry& entry)
     {
         return std::string(entry.szName, strnlen(entry.szName, sizeof(entry.szName)));
@@ -64,18 +59,6 @@ protected:
 
     void Up(int letter) { Tap(LETTER_X[letter], UP_Y); }
     void Down(int letter) { Tap(LETTER_X[letter], DOWN_Y); }
-
-    // Pressed at a, slid to b and lifted: the buttons under a and b both
-    // click in the frame of the lift.
-    void ClickBoth(int ax, int ay, int bx, int by)
-    {
-        Press(ax, ay);
-        Frame();
-        Press(bx, by);
-        Frame(0.004f);
-        Lift();
-        Frame(0.01f);
-    }
 
     std::string Letters()
     {
