@@ -24,7 +24,7 @@ namespace GameCollisions
                             [](CQFMCollision& mesh, const char* path) { mesh.Load(path); });
     }
 
-    CQFMCollision* GetGameCollision(ECollisions collision) { return CollisionList[collision]; }
+    CQFMCollision* GetGameCollision(ECollisions collision) { return Registry::Entry<CQFMCollision*>(CollisionList, collision, nullptr); }
 
     void DeleteGameCollisions() { Registry::DeleteOwned(CollisionList); }
 }

@@ -30,7 +30,7 @@ namespace GameFonts
         });
     }
 
-    renderer::CFreetypeFont* GetGameFont(EFonts font) { return FontList[font]; }
+    renderer::CFreetypeFont* GetGameFont(EFonts font) { return Registry::Entry<renderer::CFreetypeFont*>(FontList, font, nullptr); }
 
     void DeleteGameFonts()
     {

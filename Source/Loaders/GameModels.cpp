@@ -40,7 +40,7 @@ namespace GameModels
         });
     }
 
-    mdl::CModelQFM* GetGameModel(EModels model) { return ModelList[model]; }
+    mdl::CModelQFM* GetGameModel(EModels model) { return Registry::Entry<mdl::CModelQFM*>(ModelList, model, nullptr); }
 
     void DeleteGameModels() { Registry::DeleteOwned(ModelList); }
 }

@@ -31,7 +31,7 @@ namespace GameTextures
         }
     }
 
-    unsigned int GetGameTexture(ETextures texture) { return TextureList[texture]; }
+    unsigned int GetGameTexture(ETextures texture) { return Registry::Entry(TextureList, texture, Registry::NO_NAME); }
 
     void DeleteGameTextures()
     {

@@ -46,6 +46,16 @@ namespace Registry
     // The entry of a registry of GL/AL names whose asset failed to load.
     const unsigned int NO_NAME = ~0u;
 
+    // The entry at `index`, or `empty` when the list has none there (not
+    // loaded yet, or an index outside the table).
+    template <typename T>
+    T Entry(const std::vector<T>& list, int index, T empty)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+            return empty;
+        return list[static_cast<std::size_t>(index)];
+    }
+
     // Releases every name that is not NO_NAME and leaves NO_NAME in its place.
     template <typename Release>
     void DeleteNames(std::vector<unsigned int>& list, Release release)

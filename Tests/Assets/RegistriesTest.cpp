@@ -171,6 +171,26 @@ TEST_F(Registries, DeletingTwiceReleasesOnceAndKeepsTheLists)
         EXPECT_EQ(l, nullptr);
 }
 
+// A getter asked before its list is filled, or for an index outside the
+// table, answers the empty entry instead of reading past the list.
+TEST_F(Registries, GettersOutsideTheListAnswerTheEmptyEntry)
+{
+    LoadAll(BundleDir());
+    EXPECT_EQ(GameTextures::GetGameTexture(static_cast<GameTextures::ETextures>(GameTextures::TEXTURE_COUNT)), NONE);
+    EXPECT_EQ(GameModels::GetGameModel(static_cast<GameModels::EModels>(-1)), nullptr);
+    EXPECT_EQ(GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(GameLayouts::LAYOUT_COUNT)), nullptr);
+    DeleteAll();
+
+    GameTextures::TextureList.clear();
+    GameSounds::SoundList.clear();
+    GameFonts::FontList.clear();
+    GameCollisions::CollisionList.clear();
+    EXPECT_EQ(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS), NONE);
+    EXPECT_EQ(GameSounds::GetGameSound(GameSounds::SOUND_ENGINE), NONE);
+    EXPECT_EQ(GameFonts::GetGameFont(GameFonts::FONT_BLACK_13), nullptr);
+    EXPECT_EQ(GameCollisions::GetGameCollision(GameCollisions::COLLISION_FLYINGISLANDS), nullptr);
+}
+
 TEST(RegistryTables, FollowTheirEnumerators)
 {
     EXPECT_STREQ(GameTextures::TextureFiles[GameTextures::TEXTURE_2D_RESOURCE].szPath, "texture/2d-resource-1.ipng");
