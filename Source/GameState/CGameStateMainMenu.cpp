@@ -53,8 +53,11 @@ namespace
         system.m_nBlendDst = GL_ONE_MINUS_SRC_ALPHA;
         system.m_startColourMin = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
         system.m_startColourMax = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
-        system.m_endColourMin = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
-        system.m_endColourMax = math::CVector4D(1.0f, 1.0f, 1.0f, 0.0f);
+        // Each cloud fades to an alpha from 0 to 0.2. The range is given low
+        // end first: the random span runs upward from its first end, so 0.2
+        // to 0 would give 0.2 to 0.4 and the clouds would thicken, then pop.
+        system.m_endColourMin = math::CVector4D(1.0f, 1.0f, 1.0f, 0.0f);
+        system.m_endColourMax = math::CVector4D(1.0f, 1.0f, 1.0f, 0.2f);
         system.m_velocityMin = math::CVector3D(-15.0f, 0.0f, 0.0f);
         system.m_velocityMax = math::CVector3D(-10.0f, 0.0f, 0.0f);
         // The x span runs upward from 20: clouds are born right of the view.
