@@ -26,22 +26,12 @@ namespace LevelBackground
 
 namespace LevelLight
 {
-    namespace
-    {
-        // The warm sun of the three daylight locations.
-        const TLevelLight Daylight(float z)
-        {
-            return {{-1.0f, 1.0f, z, 0.0f},
-                    {1.0f, 0.746f, 0.66f, 1.0f},
-                    {0.684f, 0.867f, 1.0f, 1.0f},
-                    {1.0f, 1.0f, 1.0f, 1.0f}};
-        }
-    }
-
+    // The warm sun of the runway, city and oil rig; moonlight at the coast;
+    // a dim overhead light under the islands' dusk.
     const TLevelLight LevelLightData[LEVEL_LOCATION_COUNT] = {
-        Daylight(-1.0f),
-        Daylight(-1.0f),
-        Daylight(1.0f),
+        {{-1.0f, 1.0f, -1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {{-1.0f, 1.0f, -1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+        {{-1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
         {{-1.0f, 1.0f, 1.0f, 0.0f}, {0.871f, 0.905f, 1.0f, 1.0f}, {0.465f, 0.48f, 0.586f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
         {{0.0f, 1.0f, 0.0f, 0.0f}, {0.349f, 0.431f, 0.443f, 1.0f}, {0.349f, 0.431f, 0.443f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
     };
