@@ -64,6 +64,15 @@ public:
     float m_fEnginePitch;
     unsigned m_nEngineSource;       // -1 when none
     unsigned m_nEngineBuffer;       // -1 when none
+
+private:
+    void UpdateCrashed(float dt);
+    void UpdateTrail(float dt);
+    // Starts the looping engine sound, or keeps its pitch and position current.
+    void UpdateEngine();
+    void StopEngine();
+    void UpdateOrientation();
+    void DrawShadow() const;
 };
 
 #endif
