@@ -29,6 +29,14 @@ namespace
         EXPECT_FLOAT_EQ(widget.m_stateUV[ui::GUI_STATE_NORMAL][3].x, (rect[0] + rect[2]) / 1024.0f);
     }
 
+    // The look drawn this frame is the atlas rectangle (x, y, w, h).
+    void ExpectShowsLook(const ui::CUIBase& widget, const int (&rect)[4])
+    {
+        EXPECT_FLOAT_EQ(widget.m_currentUV[0].x, rect[0] / 1024.0f);
+        EXPECT_FLOAT_EQ(widget.m_currentUV[0].y, rect[1] / 1024.0f);
+        EXPECT_FLOAT_EQ(widget.m_currentUV[3].y, (rect[1] + rect[3]) / 1024.0f);
+    }
+
     bool Differs(const Rgba& a, const Rgba& b)
     {
         int diff = 0;
@@ -292,9 +300,14 @@ TEST_F(GameOverFailure, BackStripReturnsToTheMenuAndWritesNothing)
     std::memcpy(before.data(), gSaveData.records, before.size());
 
     CUIStateGameOverFailure& screen = Open<CUIStateGameOverFailure>();
+    const int normal[4] = {392, 48, 24, 168};
+    const int pressed[4] = {536, 48, 24, 168};
+    ExpectShowsLook(screen.m_backArrow, normal);
     Press(20, 300);
     Frame();
+    Frame();
     EXPECT_TRUE(screen.m_backArrow.m_bHighlight) << "the arrow lights while the strip is held";
+    ExpectShowsLook(screen.m_backArrow, pressed);
     EXPECT_FALSE(screen.m_forwardArrow.m_bHighlight);
     Lift();
     Frame();
@@ -335,9 +348,14 @@ TEST_F(GameOverFailure, ForwardStripStartsAnotherRunWithTheSameSelections)
     std::memcpy(before.data(), gSaveData.records, before.size());
 
     CUIStateGameOverFailure& screen = Open<CUIStateGameOverFailure>();
+    const int normal[4] = {512, 0, 24, 160};
+    const int pressed[4] = {656, 0, 24, 160};
+    ExpectShowsLook(screen.m_forwardArrow, normal);
     Press(460, 20);
     Frame();
+    Frame();
     EXPECT_TRUE(screen.m_forwardArrow.m_bHighlight);
+    ExpectShowsLook(screen.m_forwardArrow, pressed);
     EXPECT_FALSE(screen.m_backArrow.m_bHighlight);
     Lift();
     Frame();
