@@ -252,7 +252,8 @@ namespace gameovertest
 
         static void SetEntry(TRecordEntry& entry, const char* name, int pilot, int plane, int score)
         {
-            std::memcpy(entry.szName, name, sizeof(entry.szName));
+            std::memset(entry.szName, 0, sizeof(entry.szName));
+            std::memcpy(entry.szName, name, strnlen(name, sizeof(entry.szName) - 1));
             entry.nPilot = static_cast<std::uint16_t>(pilot);
             entry.nPlane = static_cast<std::uint16_t>(plane);
             entry.nScore = static_cast<std::uint16_t>(score);
