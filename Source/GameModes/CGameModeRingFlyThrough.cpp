@@ -5,6 +5,7 @@
 #include "Level/LevelTables.h"
 #include "Loaders/CQFMLayout.h"
 #include "Math/RandomTables.h"
+#include "Plane/CPlane.h"
 #include "SaveData.h"
 
 namespace
@@ -93,7 +94,7 @@ void CGameModeRingFlyThrough::PassRing(CGameObjectRing& ring)
     gamemodes::PlayPickupSound(m_nSoundSource, m_nSoundBuffer, sound, ring.m_position);
 
     // A crash from now on puts the plane back where it passed this ring.
-    m_startPosition = gamemodes::PlanePosition(*m_pPlane);
+    m_startPosition = m_pPlane->m_position;
     m_fStartHeading = ring.m_rotation.y;
 
     ++m_nCurrentRing;

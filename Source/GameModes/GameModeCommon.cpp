@@ -8,6 +8,7 @@
 #include "Level/LevelTables.h"
 #include "Loaders/GameLayouts.h"
 #include "Loaders/GameTextures.h"
+#include "Plane/CPlane.h"
 #include "SaveData.h"
 #include "Sound/CSoundManager.h"
 
@@ -71,14 +72,11 @@ namespace gamemodes
                rightWing.SphereCollidesWithSphere(object);
     }
 
-    bool PlaneTouches(const CPlane&, const CEntity&)
+    bool PlaneTouches(const CPlane& plane, const CEntity& object)
     {
-        return false; // placeholder until the plane's header is in
-    }
-
-    math::CVector3D PlanePosition(const CPlane&)
-    {
-        return math::CVector3D(); // placeholder until the plane's header is in
+        if (&object == &plane)
+            return false;
+        return SpheresTouch(plane.m_sphere, plane.m_leftWingSphere, plane.m_rightWingSphere, object.m_sphere);
     }
 
     void PlayPickupSound(int& source, int& buffer, GameSounds::ESounds sound, const math::CVector3D& position)

@@ -56,9 +56,6 @@ namespace gamemodes
     // own active flag is not consulted.
     bool PlaneTouches(const CPlane& plane, const CEntity& object);
 
-    // The plane's world position.
-    math::CVector3D PlanePosition(const CPlane& plane);
-
     // Takes a free pool source into source and the sound's buffer into
     // buffer; only when both are valid plays the sound once at position and
     // sets source back to -1.
