@@ -94,7 +94,9 @@ namespace
             EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[0].layer[0].nTexture, GameTextures::GetGameTexture(c.material0));
             EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[1].layer[0].nTexture, GameTextures::GetGameTexture(c.material1));
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);
+            }
         }
     }
 

@@ -49,7 +49,9 @@ namespace
             EXPECT_STREQ(screen.m_panelLine1.m_szText, c.line1);
             EXPECT_STREQ(screen.m_panelLine2.m_szText, c.line2);
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);
+            }
         }
     }
 
@@ -65,7 +67,9 @@ namespace
         EXPECT_EQ(Selected(screen), 2);
         EXPECT_STREQ(screen.m_panelLine1.m_szText, "Burst as many balloons as you can");
         if (HasSound())
+        {
             EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);
+        }
     }
 
     TEST_F(SelectMode, EnterShowsTheCurrentModeAndWritesNothing)

@@ -58,7 +58,9 @@ namespace
             EXPECT_STREQ(screen.m_panelLine1.m_szText, c.line1);
             EXPECT_STREQ(screen.m_panelLine2.m_szText, c.line2);
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);
+            }
         }
     }
 
@@ -104,7 +106,9 @@ namespace
                 EXPECT_EQ(gGameOptions.nPilotStats[i], c.stats[i]);
             EXPECT_STREQ(screen.m_panelLine1.m_szText, c.line1);
             if (c.selected == -1)
+            {
                 EXPECT_STREQ(screen.m_panelLine2.m_szText, "Select A Pilot.");
+            }
         }
     }
 

@@ -66,7 +66,9 @@ namespace
             // The preview follows in the same frame.
             EXPECT_EQ(screen.m_pPlaneModel, GameModels::GetGameModel(c.model));
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);
+            }
         }
     }
 
@@ -143,7 +145,9 @@ namespace
             EXPECT_FLOAT_EQ(ambient.z, tint.z);
             EXPECT_EQ(gGameOptions.nPlane, 1) << "the preview is no plane icon";
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 0) << "a colour step is silent";
+            }
         }
     }
 

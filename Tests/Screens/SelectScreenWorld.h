@@ -55,7 +55,9 @@ namespace selecttest
             Frame();
             EXPECT_TRUE(UiIs<TNext>());
             if (HasSound())
+            {
                 EXPECT_EQ(PlayingSources(sound), 1);
+            }
         }
     };
 }
