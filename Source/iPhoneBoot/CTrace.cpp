@@ -7,7 +7,9 @@
 #include <typeinfo>
 
 #include "CFlitwing.h"
+#include "GameState/CGameStateMainGame.h"
 #include "Loaders/AssetReport.h"
+#include "Plane/CPlane.h"
 #include "SaveData.h"
 #include "State/IState.h"
 
@@ -113,6 +115,23 @@ namespace
         json->Add("bPaused", static_cast<long>(gGameOptions.bPaused));
         json->Add("nPlacement", static_cast<long>(gGameOptions.nPlacement));
     }
+
+    // The plane of the run, when the game scene is one: position, heading
+    // (degrees), airspeed and whether it flies (false while crashed).
+    void AddPlaneFields(CJsonObject* json)
+    {
+        const CGameStateMainGame* run =
+            dynamic_cast<const CGameStateMainGame*>(flitwingApp.GetGameStateManager().GetCurrentState());
+        if (run == nullptr || run->m_pPlane == nullptr)
+            return;
+        const CPlane& plane = *run->m_pPlane;
+        json->Add("plane_x", static_cast<double>(plane.m_position.x));
+        json->Add("plane_y", static_cast<double>(plane.m_position.y));
+        json->Add("plane_z", static_cast<double>(plane.m_position.z));
+        json->Add("plane_heading", static_cast<double>(plane.m_attitude.y));
+        json->Add("plane_speed", static_cast<double>(plane.m_fSpeed));
+        json->Add("plane_active", static_cast<long>(plane.m_bActive ? 1 : 0));
+    }
 }
 
 CTrace::CTrace() : m_pFile(nullptr), m_bFailed(false)
@@ -143,6 +162,7 @@ std::string CTrace::FormatFrame(long frame, float dt, const std::vector<std::str
     json.Add("dt", static_cast<double>(dt));
     AddStateFields(&json);
     AddRunFields(&json);
+    AddPlaneFields(&json);
     json.Add("sounds", sounds);
     if (withAssets)
         json.Add("assets", AssetReport::Summary());
