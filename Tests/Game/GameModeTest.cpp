@@ -234,9 +234,9 @@ protected:
 
     void SetUp() override
     {
+        m_savedOptions = gGameOptions;
         REQUIRE_GL(*ms_pGL);
         ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
-        m_savedOptions = gGameOptions;
         snd::CSoundManager::GetInstance()->StopAll();
         math::InitRandomTables(7u);
         gGameOptions.nLevel = 0;
@@ -248,7 +248,8 @@ protected:
     void TearDown() override
     {
         gGameOptions = m_savedOptions;
-        glDisable(GL_NORMALIZE);
+        if (ms_pGL->IsValid())
+            glDisable(GL_NORMALIZE);
     }
 
     static const CQFMLayout& Layout(int index)
@@ -990,4 +991,30 @@ TEST_F(GameMode, TheSkyboxDrawsNothingAndLeavesLightingOff)
     EXPECT_FALSE(gl.IsLightingEnabled());
     EXPECT_TRUE(gl.IsDepthWriteEnabled());
     EXPECT_EQ(gl.GetDepthFunc(), static_cast<unsigned>(GL_LESS));
+}
+
+TEST_F(GameMode, APickUpWhoseSoundFailedToLoadStillScoresAndTheNextOnePlays)
+{
+    ModeRun<CGameModeCoinCollect> run;
+    std::vector<CGameObjectCoin*> coins = run.Objects<CGameObjectCoin>();
+    ASSERT_GE(coins.size(), 2u);
+    for (CGameObjectCoin* coin : {coins[0], coins[1]})
+    {
+        coin->m_nCoinType = 0;
+        coin->m_nPoints = 5;
+    }
+    unsigned int& slot = GameSounds::SoundList[GameSounds::SOUND_COLLECT_COIN];
+    const unsigned int buffer = slot;
+    slot = ~0u;
+    run.PassAt(coins[0]->m_position);
+    slot = buffer;
+    EXPECT_EQ(run.mode->m_nScore, 5);
+    EXPECT_FALSE(coins[0]->m_bActive);
+    EXPECT_EQ(run.mode->m_nSoundBuffer, -1);
+    EXPECT_EQ(PlayingSourceOf(buffer), -1);
+
+    // The handle kept the source it found, but every pick-up takes a new one.
+    run.PassAt(coins[1]->m_position);
+    EXPECT_EQ(run.mode->m_nScore, 10);
+    ExpectPickupSoundAt(GameSounds::SOUND_COLLECT_COIN, coins[1]->m_position);
 }
