@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+namespace
+{
+    std::string Binary()
+    {
+        const char* path = std::getenv("FLITWING_BINARY");
+        return path != nullptr && path[0] != '\0' ? path : FLITWING_TEST_BINARY;
+    }
+
+    // One frame of the trace, read by key.
+    class CFrame
+    {
+    public:
+        explicit CFrame(const std::string& line) : m_line(line) {}
+
+        std::string Text(const std::string& key) const
+        {
+            const std::string marker = "\"" + key + "\":";
+            std::size_t at = m_line.find(marker);
+            if (at == std::string::npos)
+                return "";
+            at += marker.size();
+            const std::size_t end = m_line.find_first_of(",}", at);
+            return m_line.substr(at, end - at);
+        }
+
+        double Number(const std::string& key) const
+        {
+            const std::string text = Text(key);
+            return text.empty() ? -99999.0 : std::atof(text.c_str());
+        }
+
+        bool Has(const std::string& key) const { return !Text(key).empty(); }
+
+        // True when the frame started the named sound.
+        bool Started(const std::string& sound) const
+        {
+            const std::size_t at = m_line.find("\"sounds\":[");
+            const std::size_t end = m_line.find(']', at);
+            return at != std::string::npos && m_line.substr(at, end - at).find("\"" + sound + "\"") != std::string::npos;
+        }
+
+    private:
+        std::string m_line;
+    };
+
+    // Plays a whole game headless: from the main menu through the pilot,
+    // plane, mode and location screens into a ring run, flies, pauses and
+    // resumes, and reads the trace back.
+    class GameRun : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (access(Binary().c_str(), X_OK) != 0)
+                GTEST_SKIP() << "the flitwing program is not built";
+        }
+
+        int Play(const std::string& script, int frames)
+        {
+            std::ofstream(m_dir.File("script.txt")) << script;
+            std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
+                                  "' --headless --fixed-dt 0.0166667 --seed 3 --frames " + std::to_string(frames) +
+                                  " --documents '" + m_dir.File("docs") + "' --script '" +
+                                  m_dir.File("script.txt") + "' --trace '" + m_dir.File("trace.jsonl") + "'";
+            const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
+            if (bundle != nullptr)
+                command += std::string(" --bundle '") + bundle + "'";
+            command += " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
+            const int status = std::system(command.c_str());
+
+            std::ifstream in(m_dir.File("trace.jsonl"));
+            for (std::string line; std::getline(in, line);)
+                m_frames.emplace_back(line);
+            std::ifstream err(m_dir.File("stderr.txt"));
+            std::stringstream text;
+            text << err.rdbuf();
+            m_stderr = text.str();
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+
+        // The first frame at or after from whose UI state is the named one; -1 if none.
+        int FirstWithScreen(const std::string& screen, int from = 0) const
+        {
+            for (int i = from; i < static_cast<int>(m_frames.size()); ++i)
+                if (m_frames[i].Text("ui_state") == "\"" + screen + "\"")
+                    return i;
+            return -1;
+        }
+
+        testsupport::TempDir m_dir;
+        std::vector<CFrame> m_frames;
+        std::string m_stderr;
+    };
+
+    TEST_F(GameRun, FromTheMenuIntoARingRunThatCountsDownFliesAndPauses)
+    {
+        const std::string script =
+            "10 tap 240 64\n"   // play
+            "30 tap 460 160\n"  // pilot: forward
+            "50 tap 460 160\n"  // plane: forward
+            "60 tap 339 228\n"  // ring fly-through
+            "70 tap 460 160\n"  // mode: forward
+            "90 tap 460 160\n"  // location: forward starts the run
+            "400 key Down down\n"
+            "440 key Down up\n"
+            "460 key Escape down\n"
+            "462 key Escape up\n"
+            "520 key Escape down\n"
+            "522 key Escape up\n";
+        ASSERT_EQ(0, Play(script, 600)) << m_stderr;
+        ASSERT_EQ(600u, m_frames.size());
+
+        const int run = FirstWithScreen("CUIStateMainGame");
+        ASSERT_GT(run, 90) << "the location screen starts the run";
+        ASSERT_LT(run, 100);
+        const CFrame& first = m_frames[run];
+        EXPECT_EQ("\"CGameStateMainGame\"", first.Text("game_state"));
+        EXPECT_NEAR(0.0, first.Number("fCountdown"), 0.02);
+        EXPECT_TRUE(first.Has("plane_x")) << "the trace shows the plane once a run exists";
+        EXPECT_FALSE(m_frames[run - 1].Has("plane_x"));
+        const double limit = first.Number("fTimeRemaining");
+        EXPECT_GT(limit, 0.0);
+
+        // The countdown: a tick at about 1 s and 2 s, go at about 3 s and
+        // again at 4 s; nothing moves or counts before play.
+        std::vector<double> ticks;
+        std::vector<double> gos;
+        int playFrame = -1;
+        for (int i = run; i < run + 260; ++i)
+        {
+            const CFrame& f = m_frames[i];
+            if (f.Started("321countdownTick"))
+                ticks.push_back(f.Number("fCountdown"));
+            if (f.Started("321countdownGO"))
+                gos.push_back(f.Number("fCountdown"));
+            if (playFrame < 0 && f.Number("fTimeRemaining") < limit)
+                playFrame = i;
+        }
+        ASSERT_GE(ticks.size(), 2u);
+        EXPECT_NEAR(1.0, ticks[ticks.size() - 2], 0.05);
+        EXPECT_NEAR(2.0, ticks.back(), 0.05);
+        ASSERT_EQ(2u, gos.size());
+        EXPECT_NEAR(3.0, gos[0], 0.05);
+        EXPECT_NEAR(4.0, gos[1], 0.05);
+        ASSERT_GT(playFrame, run);
+        EXPECT_GT(m_frames[playFrame - 1].Number("fCountdown"), 3.0) << "play starts after the clock passes 3";
+        EXPECT_NEAR(first.Number("plane_z"), m_frames[playFrame - 2].Number("plane_z"), 1e-3)
+            << "the plane stands still during the countdown";
+
+        // Flying: the plane moves, speeds up towards its cruise and the
+        // clock runs down; the dive key lowers it.
+        const CFrame& before = m_frames[399];
+        const CFrame& dived = m_frames[445];
+        EXPECT_EQ("1", before.Text("plane_active"));
+        EXPECT_GT(before.Number("plane_speed"), 50.0);
+        const double dx = before.Number("plane_x") - first.Number("plane_x");
+        const double dz = before.Number("plane_z") - first.Number("plane_z");
+        EXPECT_GT(dx * dx + dz * dz, 100.0 * 100.0);
+        EXPECT_LT(before.Number("fTimeRemaining"), limit - 1.5);
+        EXPECT_LT(dived.Number("plane_y"), before.Number("plane_y") - 5.0);
+
+        // Escape pauses (the pause area's virtual finger) and resumes.
+        const int pause = FirstWithScreen("CUIStatePauseScreen", 400);
+        ASSERT_GT(pause, 460);
+        ASSERT_LT(pause, 470);
+        EXPECT_EQ("1", m_frames[pause].Text("bPaused"));
+        const double halted = m_frames[pause].Number("fTimeRemaining");
+        EXPECT_DOUBLE_EQ(halted, m_frames[pause + 40].Number("fTimeRemaining")) << "the clock stands still";
+        EXPECT_DOUBLE_EQ(m_frames[pause].Number("plane_z"), m_frames[pause + 40].Number("plane_z"));
+        const int resumed = FirstWithScreen("CUIStateMainGame", pause);
+        ASSERT_GT(resumed, 520);
+        ASSERT_LT(resumed, 530);
+        EXPECT_EQ("0", m_frames[resumed].Text("bPaused"));
+        EXPECT_LT(m_frames.back().Number("fTimeRemaining"), halted) << "the same run goes on";
+        EXPECT_EQ("\"CGameStateMainGame\"", m_frames.back().Text("game_state"));
+    }
+}
