@@ -76,10 +76,7 @@ void CUIStateLevelSelect::Enter()
     ClearTouchState();
     Furniture().Layout(120.0f, 120, 190, DefaultMessage1, DefaultMessage2);
     // This screen's forward arrow is the taller one that says a run starts.
-    LayoutWidget(m_forwardArrow, 24.0f, 96.0f, 460.0f, 160.0f, 608, 0);
-    SetLook(m_forwardArrow, ui::GUI_STATE_PRESSED, 608, 0, 24, 96);
-    SetLook(m_forwardArrow, ui::GUI_STATE_NORMAL, 464, 0, 24, 96);
-    SetOverlayDrawState(m_forwardArrow);
+    CSelectionFurniture::LayoutArrow(m_forwardArrow, 24.0f, 96.0f, 460.0f, 464, 0, 608, 0);
 
     for (int k = 0; k < NUM_LOCATIONS; ++k)
     {

@@ -136,14 +136,8 @@ void CUIStateOptions::Enter()
     LayoutChoices();
 
     // This screen's arrows are its own.
-    LayoutWidget(m_backArrow, 24.0f, 64.0f, 20.0f, 160.0f, 608, 96);
-    SetLook(m_backArrow, ui::GUI_STATE_PRESSED, 608, 96, 24, 64);
-    SetLook(m_backArrow, ui::GUI_STATE_NORMAL, 464, 96, 24, 64);
-    m_backArrow.SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    LayoutWidget(m_forwardArrow, 24.0f, 72.0f, 460.0f, 160.0f, 584, 0);
-    SetLook(m_forwardArrow, ui::GUI_STATE_PRESSED, 584, 0, 24, 72);
-    SetLook(m_forwardArrow, ui::GUI_STATE_NORMAL, 440, 0, 24, 72);
-    m_forwardArrow.SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CSelectionFurniture::LayoutArrow(m_backArrow, 24.0f, 64.0f, 20.0f, 464, 96, 608, 96);
+    CSelectionFurniture::LayoutArrow(m_forwardArrow, 24.0f, 72.0f, 460.0f, 440, 0, 584, 0);
 
     CSelectionFurniture::SelectOnly(m_choiceButtons, NUM_CHOICES, -1);
 

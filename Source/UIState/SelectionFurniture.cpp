@@ -3,6 +3,8 @@
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
+#include <GLES/gl.h>
+
 #include "UIState/CUIStateBase.h"
 
 namespace
@@ -11,6 +13,7 @@ namespace
     const float FULL_TURN = 360.0f;
     const int PANEL_ICON_X = 0;
     const int PANEL_ICON_Y = 976;
+    const float STRIP_Y = 160.0f;
 }
 
 CSelectionFurniture::CSelectionFurniture(ui::CUIStaticImage& headerBar, ui::CUIStaticImage& title,
@@ -115,6 +118,17 @@ void CSelectionFurniture::SelectOnly(ui::CUIButton* buttons, int count, int sele
 {
     for (int k = 0; k < count; ++k)
         buttons[k].m_bEnabled = k == selected;
+}
+
+void CSelectionFurniture::LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX,
+                                      int normalX, int normalY, int litX, int litY)
+{
+    const int atlasWidth = static_cast<int>(width);
+    const int atlasHeight = static_cast<int>(height);
+    CUIStateBase::LayoutWidget(arrow, width, height, centreX, STRIP_Y, litX, litY);
+    CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, litX, litY, atlasWidth, atlasHeight);
+    CUIStateBase::SetLook(arrow, ui::GUI_STATE_NORMAL, normalX, normalY, atlasWidth, atlasHeight);
+    arrow.SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void CSelectionFurniture::TurnPreview(float& angle, float dt)

@@ -54,6 +54,10 @@ public:
     static int FirstClicked(const ui::CUIButton* buttons, int count);
     // Shows buttons[selected] as the selection and the others grey.
     static void SelectOnly(ui::CUIButton* buttons, int count, int selected);
+    // An arrow of a screen's own, width x height at (centreX, 160) on the
+    // UI atlas, with its normal and lit (highlighted) pictures; blended.
+    static void LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX, int normalX,
+                            int normalY, int litX, int litY);
     // The 3D previews' turn: 25 degrees a second, wrapped once past 360.
     static void TurnPreview(float& angle, float dt);
 

@@ -143,6 +143,33 @@ namespace
         }
     }
 
+    TEST_F(OptionsScreen, ChoicesAndArrowsAreCutFromTheirAtlasRectangles)
+    {
+        using selecttest::AtlasRect;
+        struct LookCase
+        {
+            int choice;
+            AtlasRect selected;
+            AtlasRect unselected;
+        };
+        const LookCase cases[] = {
+            {0, {688, 590, 88, 24}, {600, 590, 88, 24}},   {5, {688, 470, 88, 24}, {600, 470, 88, 24}},
+            {6, {734, 446, 134, 24}, {600, 446, 134, 24}}, {9, {248, 318, 134, 24}, {248, 342, 134, 24}},
+            {10, {248, 270, 134, 24}, {248, 294, 134, 24}}, {11, {248, 222, 134, 24}, {248, 246, 134, 24}},
+        };
+        const CUIStateOptions& screen = Open<CUIStateOptions>();
+        for (const LookCase& c : cases)
+        {
+            const ui::CUIButton& button = screen.m_choiceButtons[c.choice];
+            EXPECT_EQ(LookRect(button, ui::GUI_STATE_NORMAL), c.selected) << "choice " << c.choice;
+            EXPECT_EQ(LookRect(button, ui::GUI_STATE_DISABLED), c.unselected) << "choice " << c.choice;
+        }
+        EXPECT_EQ(LookRect(screen.m_backArrow, ui::GUI_STATE_NORMAL), (AtlasRect{464, 96, 24, 64}));
+        EXPECT_EQ(LookRect(screen.m_backArrow, ui::GUI_STATE_PRESSED), (AtlasRect{608, 96, 24, 64}));
+        EXPECT_EQ(LookRect(screen.m_forwardArrow, ui::GUI_STATE_NORMAL), (AtlasRect{440, 0, 24, 72}));
+        EXPECT_EQ(LookRect(screen.m_forwardArrow, ui::GUI_STATE_PRESSED), (AtlasRect{584, 0, 24, 72}));
+    }
+
     TEST_F(OptionsScreen, TapOnTheSelectedChoiceShowsItsLinesAgain)
     {
         SetOptions({{0, 0, 0, 0, 0}});

@@ -212,6 +212,11 @@ namespace
         screen.Exit();
         EXPECT_EQ(screen.m_pLocationModel, nullptr);
 
+        // This screen's forward arrow is the tall one of its own.
+        using selecttest::AtlasRect;
+        EXPECT_EQ(LookRect(screen.m_forwardArrow, ui::GUI_STATE_NORMAL), (AtlasRect{464, 0, 24, 96}));
+        EXPECT_EQ(LookRect(screen.m_forwardArrow, ui::GUI_STATE_PRESSED), (AtlasRect{608, 0, 24, 96}));
+
         ExpectStripLeadsTo<CUIStateModeSelect>(20, screen.m_backArrow, GameSounds::SOUND_MENU_BACK);
         EXPECT_EQ(gGameOptions.nLevel, 1);
     }

@@ -6,6 +6,8 @@
 // over, and the walk over a strip to the next screen.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GameOverFixture.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
@@ -16,9 +18,32 @@ namespace selecttest
     const float GREY = 0.3f;
     const int GREY_VALUE = 77;
 
+    // A pixel rectangle of the 1024 x 1024 UI atlas.
+    struct AtlasRect
+    {
+        int x, y, w, h;
+        bool operator==(const AtlasRect& other) const
+        {
+            return x == other.x && y == other.y && w == other.w && h == other.h;
+        }
+    };
+
+    inline std::ostream& operator<<(std::ostream& out, const AtlasRect& r)
+    {
+        return out << "(" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+    }
+
     class SelectWorld : public gameovertest::ScreenWorld
     {
     protected:
+        // The atlas rectangle that a look of the widget was cut from.
+        static AtlasRect LookRect(const ui::CUIBase& widget, ui::EGUIObjectState state)
+        {
+            const math::CVector2D* uv = widget.m_stateUV[state];
+            auto pixel = [](float coordinate) { return static_cast<int>(coordinate * 1024.0f + 0.5f); };
+            return {pixel(uv[0].x), pixel(uv[0].y), pixel(uv[3].x) - pixel(uv[0].x), pixel(uv[3].y) - pixel(uv[0].y)};
+        }
+
         // The one enabled (selected) button's index; -1 when none is, -2
         // when more than one is.
         static int SelectedIndex(const ui::CUIButton* buttons, int count)
