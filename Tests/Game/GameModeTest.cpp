@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Camera/CGameCamera.h"
 #include "GLContext.h"
 #include "GameModes/CGameModeBalloonBurst.h"
 #include "GameModes/CGameModeCoinCollect.h"
@@ -633,9 +634,12 @@ TEST_F(GameMode, ScoredModesOutsideTheLocationsPlaceNothing)
 
 namespace
 {
-    // Replaces the placed course by n rings of its own, 1000 apart, each
-    // facing its own heading; the first is active, as Initialise leaves it.
-    void LayCourse(ModeRun<CGameModeRingFlyThrough>& run, int n)
+    // Replaces the placed course by n rings of its own, from origin on by
+    // step, each facing its own heading; the first is active, as Initialise
+    // leaves it.
+    void LayCourse(ModeRun<CGameModeRingFlyThrough>& run, int n,
+                   const math::CVector3D& origin = math::CVector3D(0, 400, 0),
+                   const math::CVector3D& step = math::CVector3D(1000, 0, 0))
     {
         CGameModeRingFlyThrough& mode = *run.mode;
         mode.m_gameObjects.pop_back();   // the plane; added again last
@@ -645,7 +649,7 @@ namespace
         {
             CGameObjectRing* ring = new CGameObjectRing();
             ring->m_nRingType = (i == n - 1) ? 2 : 0;
-            const math::CVector3D position(1000.0f * static_cast<float>(i), 400.0f, 0.0f);
+            const math::CVector3D position = origin + step * static_cast<float>(i);
             ring->SetPosition(position);
             ring->m_rotation = math::CVector3D(0, 10.0f * static_cast<float>(i + 1), 0);
             ring->m_sphere = collision::CSphere(position, 40.0f);
@@ -776,6 +780,48 @@ TEST_F(GameMode, TheRealCourseRepeatsLapAfterLap)
     // The last ring passed is where a crash puts the plane back.
     ExpectVector(mode.m_startPosition, mode.m_rings[n - 1]->m_position);
     EXPECT_EQ(mode.m_fStartHeading, mode.m_rings[n - 1]->m_rotation.y);
+}
+
+TEST_F(GameMode, APlaneInFlightPassesAStraightCourseInOrder)
+{
+    const int savedCamera = cam::gGameCamera.m_nCameraType;
+    const TGameInput savedInput = gGameInput;
+    cam::gGameCamera.m_nCameraType = 1;   // the flight model that leaves the camera alone
+    gGameInput = TGameInput();
+    {
+        // Three rings 400 apart straight ahead of a plane flying towards +z.
+        ModeRun<CGameModeRingFlyThrough> run;
+        const math::CVector3D first(0, 600, 400);
+        LayCourse(run, 3, first, math::CVector3D(0, 0, 400));
+        CPlane& plane = *run.plane;
+        plane.SetModel(*GameModels::GetGameModel(GameModels::MODEL_CLOUDWALKER_BIPLANE),
+                       GameModels::MODEL_CLOUDWALKER_BIPLANE);
+        plane.m_sphere = collision::CSphere(math::CVector3D(0, 600, 0), 20.0f);
+        plane.SetPosition(math::CVector3D(0, 600, 0));
+        plane.m_attitude = math::CVector3D(0, 0, 0);
+        plane.m_fSpeed = 200.0f;
+        plane.m_fTargetSpeed = 200.0f;
+        plane.m_bActive = true;
+
+        std::vector<int> scores;
+        run.mode->m_fStartHeading = 0.0f;
+        for (int frame = 0; frame < 8 * 60 && plane.m_position.z < 1500.0f; ++frame)
+        {
+            const int before = run.mode->m_nScore;
+            run.mode->Update(1.0f / 60.0f);
+            if (run.mode->m_nScore != before || run.mode->m_fStartHeading != 0.0f)
+                scores.push_back(run.mode->m_nScore - before);
+            run.mode->m_fStartHeading = 0.0f;   // marks the frames with a pass
+        }
+        EXPECT_EQ(scores, (std::vector<int>{50, 5, 0}));
+        EXPECT_EQ(run.mode->m_nCurrentRing, 0u);
+        // The last pass was made within reach of the last ring's sphere.
+        const math::CVector3D last = run.mode->m_rings[2]->m_position;
+        EXPECT_LE(std::fabs(run.mode->m_startPosition.z - last.z), 20.0f + 40.0f + 10.0f);
+        EXPECT_NEAR(run.mode->m_startPosition.y, 600.0f, 5.0f);
+    }
+    cam::gGameCamera.m_nCameraType = savedCamera;
+    gGameInput = savedInput;
 }
 
 // ---------------------------------------------------------------- balloons
