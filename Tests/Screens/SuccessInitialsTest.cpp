@@ -7,6 +7,8 @@
 #include "GameOverFixture.h"
 #include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
+#include "Level/ILevel.h"
+#include "UIState/CUIStateGameOverScreen.h"
 #include "UIState/CUIStateGameOverSuccess.h"
 #include "UIState/CUIStateMainGame.h"
 #include "UIState/CUIStateMainMenu.h"
@@ -265,4 +267,51 @@ TEST_F(SuccessScreen, PlaysTheSuccessSoundOnceOnEntering)
     EXPECT_EQ(PlayingSources(GameSounds::SOUND_HISCORE_SUCCESS), 1);
     EXPECT_EQ(PlayingSources(GameSounds::SOUND_HISCORE_FAIL), 0);
     EXPECT_EQ(screen.m_nResultSoundSource, -1);
+}
+
+TEST_F(SuccessScreen, ARunThatPlacesIsNamedOnTheSuccessScreenAndSavedWithTheNextRun)
+{
+    // The whole way from a real run: its time-out ranks the score, the
+    // banner opens this screen, the initials go into the place the run took
+    // and the file holds them after the right strip started the next run.
+    gGameOptions.nGameMode = 2;
+    gGameOptions.nDifficulty = 1;
+    gGameOptions.nLevel = 3;
+    gGameOptions.nPilot = 5;
+    gGameOptions.nPlane = 1;
+    m_game.ChangeState(new CGameStateMainGame(m_game));
+    m_ui.ChangeState(new CUIStateMainGame(m_ui));
+    auto gameFrame = [this](float dt) {
+        m_game.Update(dt);
+        m_ui.Update(dt);
+    };
+    for (int i = 0; i < 50; ++i)
+        gameFrame(0.1f);
+    CGameStateMainGame& run = *dynamic_cast<CGameStateMainGame*>(const_cast<IState*>(m_game.GetCurrentState()));
+    ASSERT_NE(run.m_pLevel, nullptr);
+    run.m_fElapsedTime = run.m_fTimeLimit - 0.05f;
+    run.m_pLevel->m_nScore = 35; // between the default 50 and 20
+    gameFrame(0.1f);
+    ASSERT_TRUE(UiIs<CUIStateGameOverScreen>());
+    ASSERT_EQ(gGameOptions.nPlacement, 2);
+
+    Tap(240, 160);
+    ASSERT_TRUE(UiIs<CUIStateGameOverSuccess>());
+    for (int i = 0; i < 17; ++i)
+        Up(0);
+    Down(1);
+    Down(1);
+    EXPECT_EQ(Name(Table(2, 1, 3)[1]), "RYA");
+    EXPECT_EQ(Table(2, 1, 3)[2].nScore, 20) << "the old second place moved down";
+    Tap(460, 160);
+    ASSERT_TRUE(GameIs<CGameStateMainGame>());
+    ASSERT_TRUE(UiIs<CUIStateMainGame>());
+
+    SetDefaultRecordTables();
+    ASSERT_EQ(LoadFlitwingData(), 0);
+    const TRecordEntry& entry = Table(2, 1, 3)[1];
+    EXPECT_EQ(Name(entry), "RYA");
+    EXPECT_EQ(entry.nPilot, 5);
+    EXPECT_EQ(entry.nPlane, 1);
+    EXPECT_EQ(entry.nScore, 35);
 }
