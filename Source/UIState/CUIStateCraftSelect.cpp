@@ -156,7 +156,12 @@ void CUIStateCraftSelect::Enter()
     CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, -1);
     m_planeName.SetText(Planes[0].szName);
     if (IsPlane(gGameOptions.nPlane))
+    {
         ShowPlane(gGameOptions.nPlane);
+        // The plane flies with the attributes its bars show, also when the
+        // player keeps the plane found here without tapping its icon.
+        WritePlaneStats(gGameOptions.nPlane);
+    }
 
     BindPreviewModels(0.0f);
     SetupPreviewLight();
@@ -199,8 +204,7 @@ void CUIStateCraftSelect::Update(float dt)
     if (clicked >= 0)
     {
         ShowPlane(clicked);
-        for (int i = 0; i < NUM_ATTRIBUTES; ++i)
-            gGameOptions.nPlaneStats[i] = Planes[clicked].nStats[i];
+        WritePlaneStats(clicked);
         gGameOptions.nPlane = clicked;
         PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
@@ -254,6 +258,12 @@ void CUIStateCraftSelect::ShowPlane(int plane)
     CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, plane);
     m_planeName.SetText(Planes[plane].szName);
     Furniture().ShowLines(MessageList[2 * plane], MessageList[2 * plane + 1]);
+}
+
+void CUIStateCraftSelect::WritePlaneStats(int plane)
+{
+    for (int i = 0; i < NUM_ATTRIBUTES; ++i)
+        gGameOptions.nPlaneStats[i] = Planes[plane].nStats[i];
 }
 
 void CUIStateCraftSelect::BindPreviewModels(float dt)

@@ -64,6 +64,7 @@ private:
     CSelectionFurniture Furniture();
     // Shows plane k as the one selection, with its name and lines.
     void ShowPlane(int plane);
+    void WritePlaneStats(int plane);
     // Points the preview at the plane of gGameOptions and tints it.
     void BindPreviewModels(float dt);
     void DrawAttributeBars();

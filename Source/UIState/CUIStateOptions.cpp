@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <cstdio>
+
 #include "Camera/CGameCamera.h"
 #include "Loaders/GameSounds.h"
 #include "SaveData.h"
@@ -187,8 +189,10 @@ void CUIStateOptions::Update(float dt)
         CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
         return;
     case CSelectionFurniture::STRIP_FORWARD:
-        // A file that cannot be written leaves the new values live.
-        SaveFlitwingOptions();
+        // A file that cannot be written leaves the new values live for this
+        // run; the player is told on the console rather than not at all.
+        if (SaveFlitwingOptions() != 0)
+            std::fprintf(stderr, "Flitwing: the options file could not be written\n");
         PlaySound(GameSounds::SOUND_MENU_FWD);
         CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
         return;

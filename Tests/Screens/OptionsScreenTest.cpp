@@ -255,9 +255,12 @@ namespace
         SetOptions({{1, 1, 1, 0, 0}});
         const CUIStateOptions& screen = Open<CUIStateOptions>();
         Tap(388, 232);
+        testing::internal::CaptureStderr();
         ExpectStripLeadsTo<CUIStateMainMenu>(460, screen.m_forwardArrow, GameSounds::SOUND_MENU_FWD);
+        const std::string console = testing::internal::GetCapturedStderr();
         ExpectOptions({{2, 1, 1, 0, 0}});
         EXPECT_TRUE(OptionsFile().empty());
+        EXPECT_NE(console.find("the options file could not be written"), std::string::npos) << console;
     }
 
     TEST_F(OptionsScreen, ClicksInDifferentRowsInOneFrameAreAllApplied)

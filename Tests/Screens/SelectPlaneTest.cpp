@@ -72,7 +72,7 @@ namespace
         }
     }
 
-    TEST_F(SelectPlane, EnterShowsThePlaneButWritesNoAttributes)
+    TEST_F(SelectPlane, EnterShowsThePlaneAndWritesItsAttributes)
     {
         struct EntryCase
         {
@@ -81,22 +81,22 @@ namespace
             const char* name;
             const char* line2;
             bool preview;
+            int stats[3]; // nPlaneStats afterwards; the defaults are 1, 1, 1
         };
         const EntryCase cases[] = {
-            {0, 0, "\"Zudad Edoder\"", "is a slow but highly agile biplane.", true},
-            {2, 2, "\"Vir Aze\"", "is a light and extremely agile sea plane.", true},
-            {3, -1, "\"Zudad Edoder\"", "Select A Plane.", false},
-            {-1, -1, "\"Zudad Edoder\"", "Select A Plane.", false},
+            {0, 0, "\"Zudad Edoder\"", "is a slow but highly agile biplane.", true, {2, 4, 0}},
+            {2, 2, "\"Vir Aze\"", "is a light and extremely agile sea plane.", true, {3, 5, 1}},
+            {3, -1, "\"Zudad Edoder\"", "Select A Plane.", false, {1, 1, 1}},
+            {-1, -1, "\"Zudad Edoder\"", "Select A Plane.", false, {1, 1, 1}},
         };
         for (const EntryCase& c : cases)
         {
             SCOPED_TRACE("plane " + std::to_string(c.plane));
             SetDefaultGameOptions();
             gGameOptions.nPlane = c.plane;
-            const TGameOptions before = gGameOptions;
             CUIStateCraftSelect& screen = Open<CUIStateCraftSelect>();
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(gGameOptions.nPlaneStats[i], before.nPlaneStats[i]);
+                EXPECT_EQ(gGameOptions.nPlaneStats[i], c.stats[i]);
             EXPECT_EQ(gGameOptions.nPlane, c.plane);
             EXPECT_EQ(Selected(screen), c.selected);
             EXPECT_STREQ(screen.m_planeName.m_szText, c.name);
@@ -106,16 +106,18 @@ namespace
         }
     }
 
-    TEST_F(SelectPlane, GoingStraightThroughKeepsTheStartUpAttributes)
+    TEST_F(SelectPlane, GoingStraightThroughFliesWithTheAttributesShown)
     {
-        // As after start-up: defaults, and the zeroed record's plane 0.
+        // As after start-up: the attributes 1, 1, 1 and the zeroed record's
+        // plane 0, whose bars show 2, 4, 0.
         SetDefaultGameOptions();
         gGameOptions.nPlane = 0;
         Open<CUIStateCraftSelect>();
         Tap(460, 160);
         ASSERT_TRUE(UiIs<CUIStateModeSelect>());
+        const int shown[3] = {2, 4, 0};
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(gGameOptions.nPlaneStats[i], 1);
+            EXPECT_EQ(gGameOptions.nPlaneStats[i], shown[i]);
     }
 
     TEST_F(SelectPlane, TapOnThePreviewStepsThroughTheColoursAndTintsAtOnce)
@@ -204,9 +206,10 @@ namespace
 
     TEST_F(SelectPlane, BarsFollowThePlaneShownNotTheAttributesWritten)
     {
-        SetDefaultGameOptions(); // the attributes 1, 1, 1
         gGameOptions.nPlane = 0;
         Open<CUIStateCraftSelect>();
+        for (int& stat : gGameOptions.nPlaneStats)
+            stat = 1;
         DrawScreen(GREY);
         EXPECT_FALSE(IsBackground(At(260, 74))) << "plane 0 shows handling 4";
         EXPECT_EQ(gGameOptions.nPlaneStats[1], 1);
