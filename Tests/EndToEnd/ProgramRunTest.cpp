@@ -103,7 +103,7 @@ namespace
         return line.substr(at, end - at);
     }
 
-    TEST_F(ProgramRunTest, HeadlessRunWritesTraceAndScreenshotOfTheClearColour)
+    TEST_F(ProgramRunTest, HeadlessRunWritesTraceAndScreenshotOfTheMainMenu)
     {
         ASSERT_EQ(Run("--frames 60 --fixed-dt 0.0166667 --seed 7 --screenshot '" + Path("s.png") + "' --trace '" +
                       Path("t.jsonl") + "'"),
@@ -118,7 +118,7 @@ namespace
         EXPECT_EQ(Field(lines[10], "ui_state"), "\"CUIStateMainMenu\"");
         EXPECT_EQ(Field(lines[10], "bPaused"), "0");
         EXPECT_EQ(Field(lines[10], "nPlacement"), "-1");
-        EXPECT_NE(lines[10].find("\"sounds\":[]"), std::string::npos) << "the menu stand-in plays nothing";
+        EXPECT_NE(lines[10].find("\"sounds\":[]"), std::string::npos) << "the idle menu plays nothing";
         // Every registry slot is filled from the built bundle.
         EXPECT_NE(lines[0].find("textures 3/3, models 18/18, collisions 5/5, sounds 15/15, fonts 6/6, layouts 25/25"),
                   std::string::npos)
@@ -129,12 +129,37 @@ namespace
         ASSERT_TRUE(ReadPng(Path("s.png"), &image));
         EXPECT_EQ(image.nWidth, 480u);
         EXPECT_EQ(image.nHeight, 320u);
-        // The main menu's stand-in draws nothing: every pixel is the clear colour.
-        for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        // The menu scene's backdrop fills the screen: the UI atlas picture at
+        // (0, 674, 240, 160), stretched twice. Left of the logo and the
+        // buttons (and of the clouds, which after a second have not drifted
+        // that far) it shows as it is in the atlas, whose rows run from the
+        // top and whose rectangles count from the bottom.
+        const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
+        ASSERT_NE(bundle, nullptr);
+        TImage atlas;
+        ASSERT_TRUE(ReadPng(std::string(bundle) + "/texture/2d-resource-1.ipng", &atlas));
+        ASSERT_EQ(atlas.nWidth, 1024u);
+        auto screen = [&image](int x, int y) { return &image.rgba[(static_cast<std::size_t>(319 - y) * 480 + x) * 4]; };
+        auto backdrop = [&atlas](int x, int y) {
+            const std::size_t row = 1023 - (674 + y / 2);
+            return &atlas.rgba[(row * 1024 + static_cast<std::size_t>(x / 2)) * 4];
+        };
+        for (int y = 0; y < 320; ++y)
         {
-            ASSERT_EQ(image.rgba[i], 0) << i;
-            ASSERT_EQ(image.rgba[i + 1], 72) << i;
-            ASSERT_EQ(image.rgba[i + 2], 106) << i;
+            for (int x = 0; x < 90; ++x)
+            {
+                ASSERT_EQ(std::memcmp(screen(x, y), backdrop(x, y), 3), 0) << x << ", " << y;
+            }
+        }
+        // The logo and the four buttons are drawn over it.
+        const int widgets[][2] = {{240, 198}, {240, 64}, {148, 30}, {240, 30}, {332, 30}};
+        for (const auto& at : widgets)
+        {
+            int changed = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                for (int dx = -20; dx <= 20; ++dx)
+                    changed += std::memcmp(screen(at[0] + dx, at[1] + dy), backdrop(at[0] + dx, at[1] + dy), 3) != 0;
+            EXPECT_GT(changed, 41 * 9 / 2) << at[0] << ", " << at[1];
         }
         // Nothing is written to the documents directory at start-up.
         struct stat st;
