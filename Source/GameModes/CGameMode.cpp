@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <cstddef>
+
 #include "GameModes/GameModeCommon.h"
 #include "GameObjects/CEntity.h"
 #include "Legacy/CModelQFM.h"

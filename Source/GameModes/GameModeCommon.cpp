@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <cstddef>
+
 #include "Collision/CSphere.h"
 #include "GameObjects/CEntity.h"
 #include "Legacy/CModelQFM.h"
