@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "GameOverFixture.h"
-#include "GameState/CGameStateMainMenu.h"
 #include "Legacy/CModelQFM.h"
+#include "MainMenuWorld.h"
 #include "UIState/CUIStateCredits.h"
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/CUIStateSecretCredits.h"
 
 using namespace gameovertest;
+using namespace menutest;
 
 namespace
 {
@@ -25,26 +25,9 @@ namespace
     }
 }
 
-class Credits : public ScreenWorld
+class Credits : public MenuWorld
 {
 protected:
-    void SetUp() override
-    {
-        ScreenWorld::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_game.ChangeState(new CGameStateMainMenu(m_game));
-        m_scene = m_game.GetCurrentState();
-    }
-
-    Rgba ClearedColour()
-    {
-        Gl().ClearScreen();
-        std::vector<std::uint8_t> pixel(4);
-        glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-
     // Each screen's exit button covers the screen and is never drawn.
     static void ExpectFullScreenExit(const ui::CUIButton& exit)
     {
@@ -55,8 +38,6 @@ protected:
         EXPECT_FLOAT_EQ(exit.m_size.x, 480.0f);
         EXPECT_FLOAT_EQ(exit.m_size.y, 320.0f);
     }
-
-    const IState* m_scene = nullptr;
 };
 
 TEST_F(Credits, EnterLaysOutTheSmallLogoThePictureAndTheExit)

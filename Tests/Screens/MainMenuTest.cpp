@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "GameOverFixture.h"
-#include "GameState/CGameStateMainMenu.h"
+#include "MainMenuWorld.h"
 #include "UIState/CUIStateCredits.h"
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/CUIStateOptions.h"
@@ -14,6 +13,7 @@
 #include "UIState/CUIStateSecretCredits.h"
 
 using namespace gameovertest;
+using namespace menutest;
 
 namespace
 {
@@ -31,17 +31,14 @@ namespace
     }
 }
 
-class MainMenu : public ScreenWorld
+class MainMenu : public MenuWorld
 {
 protected:
     void SetUp() override
     {
-        ScreenWorld::SetUp();
+        MenuWorld::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The backdrop scene runs behind the menu, as at start-up.
-        m_game.ChangeState(new CGameStateMainMenu(m_game));
-        m_scene = m_game.GetCurrentState();
         Open<CUIStateMainMenu>();
     }
 
@@ -56,18 +53,6 @@ protected:
         Lift();
         Frame(dt);
     }
-
-    // The clear colour the renderer holds now, as a cleared frame shows it.
-    Rgba ClearedColour()
-    {
-        Gl().ClearScreen();
-        glFinish();
-        std::vector<std::uint8_t> pixel(4);
-        glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-
-    const IState* m_scene = nullptr;
 };
 
 TEST_F(MainMenu, EnterLaysOutTheLogoTheFourButtonsAndTheCornerZones)
