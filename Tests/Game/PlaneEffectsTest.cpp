@@ -187,6 +187,8 @@ protected:
         gl->m_bFogEnabled = false;
         gl->DrawFog();
         gl->DepthMode(true, GL_LESS);
+        // The shadow is drawn under whatever alpha test the scene left.
+        gl->AlphaMode(false, GL_GREATER, 0.0f);
         glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
