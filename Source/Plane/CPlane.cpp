@@ -319,7 +319,10 @@ void CPlane::StopEngine()
 {
     if (m_nEngineSource == NO_NAME)
         return;
-    alSourceStop(m_nEngineSource);
+    // A source held without a buffer was never played by the plane and the
+    // pool may have handed it to another sound since: leave that one playing.
+    if (m_nEngineBuffer != NO_NAME)
+        alSourceStop(m_nEngineSource);
     m_nEngineSource = NO_NAME;
 }
 

@@ -566,7 +566,8 @@ TEST_F(PlaneEffects, EngineWaitsForAFreeSource)
 }
 
 // Without the engine's buffer the source is taken but never played, and the
-// plane holds it instead of taking another each update.
+// plane holds it instead of taking another each update; letting it go does
+// not stop what another user plays on it meanwhile.
 TEST_F(PlaneEffects, MissingEngineSoundHoldsOneSilentSource)
 {
     GameSounds::DeleteGameSounds();
@@ -582,6 +583,24 @@ TEST_F(PlaneEffects, MissingEngineSoundHoldsOneSilentSource)
     }
     plane.Update(0.01f);
     EXPECT_EQ(plane.m_nEngineSource, held);
+
+    // The pool sees the held source as free; a crash of the plane must not
+    // stop the sound another user started on it.
+    ASSERT_EQ(snd::CSoundManager::GetInstance()->GetFreeSoundSource(), static_cast<int>(held));
+    ALuint other = 0;
+    alGenBuffers(1, &other);
+    const std::vector<short> tone(4410, 1000);
+    alBufferData(other, AL_FORMAT_MONO16, tone.data(), static_cast<ALsizei>(tone.size() * sizeof(short)), 44100);
+    alSourcei(held, AL_BUFFER, static_cast<ALint>(other));
+    alSourcei(held, AL_LOOPING, AL_TRUE);
+    alSourcePlay(held);
+    plane.m_bActive = false;
+    plane.Update(0.01f);
+    EXPECT_EQ(plane.m_nEngineSource, ~0u);
+    EXPECT_TRUE(IsPlaying(held)) << "the crash stopped another user's sound";
+    alSourceStop(held);
+    alSourcei(held, AL_BUFFER, 0);
+    alDeleteBuffers(1, &other);
 
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
