@@ -116,7 +116,24 @@ void CUIStateCraftSelect::Enter()
 {
     ClearTouchState();
     Furniture().Layout(176.0f, 0, 218, DefaultMessage1, DefaultMessage2);
+    LayoutPlaneWidgets();
 
+    CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, -1);
+    m_planeName.SetText(Planes[0].szName);
+    if (IsPlane(gGameOptions.nPlane))
+    {
+        ShowPlane(gGameOptions.nPlane);
+        // The plane flies with the attributes its bars show, also when the
+        // player keeps the plane found here without tapping its icon.
+        WritePlaneStats(gGameOptions.nPlane);
+    }
+
+    BindPreviewModels(0.0f);
+    SetupPreviewLight();
+}
+
+void CUIStateCraftSelect::LayoutPlaneWidgets()
+{
     for (int k = 0; k < NUM_PLANES; ++k)
     {
         ui::CUIButton& icon = m_planeIcons[k];
@@ -152,19 +169,6 @@ void CUIStateCraftSelect::Enter()
     m_previewButton.m_position = math::CVector2D(240.0f, 160.0f);
     SetHitArea(m_previewButton, PREVIEW_SIZE, PREVIEW_SIZE, 240.0f, 160.0f);
     m_previewButton.m_bImmediate = false;
-
-    CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, -1);
-    m_planeName.SetText(Planes[0].szName);
-    if (IsPlane(gGameOptions.nPlane))
-    {
-        ShowPlane(gGameOptions.nPlane);
-        // The plane flies with the attributes its bars show, also when the
-        // player keeps the plane found here without tapping its icon.
-        WritePlaneStats(gGameOptions.nPlane);
-    }
-
-    BindPreviewModels(0.0f);
-    SetupPreviewLight();
 }
 
 void CUIStateCraftSelect::Exit()

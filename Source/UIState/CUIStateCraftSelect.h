@@ -63,6 +63,8 @@ public:
 private:
     CSelectionFurniture Furniture();
     // Shows plane k as the one selection, with its name and lines.
+    // Icons, name, attribute labels and bars, and the preview's touch area.
+    void LayoutPlaneWidgets();
     void ShowPlane(int plane);
     void WritePlaneStats(int plane);
     // Points the preview at the plane of gGameOptions and tints it.
