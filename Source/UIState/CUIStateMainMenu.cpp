@@ -1,7 +1,5 @@
 #include "UIState/CUIStateMainMenu.h"
 
-#include <GLES/gl.h>
-
 #include "Loaders/GameSounds.h"
 #include "Render/COpenGLES.h"
 #include "State/CStateManager.h"
@@ -36,6 +34,19 @@ namespace
     const TMenuButton OptionsButton = {92.0f, 26.0f, 240.0f, 30.0f, 600, 340, 692, 340};
     const TMenuButton CreditsButton = {92.0f, 26.0f, 332.0f, 30.0f, 600, 314, 692, 314};
 
+    void LayoutMenuButton(ui::CUIButton& button, const TMenuButton& layout)
+    {
+        const int width = static_cast<int>(layout.fWidth);
+        const int height = static_cast<int>(layout.fHeight);
+        CUIStateBase::LayoutWidget(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY,
+                                   layout.nNormalX, layout.nNormalY);
+        CUIStateBase::SetLook(button, ui::GUI_STATE_PRESSED, layout.nPressedX, layout.nPressedY, width, height);
+        // Defining the pressed look made it current; start from the normal one.
+        button.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+        CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
+        button.m_bImmediate = false;
+    }
+
     // Replaces the screen with a new TScreen on the same manager; the caller
     // has been deleted when this returns.
     template <class TScreen>
@@ -53,22 +64,6 @@ CUIStateMainMenu::CUIStateMainMenu(CStateManager& manager)
 }
 
 CUIStateMainMenu::~CUIStateMainMenu() = default;
-
-namespace
-{
-    void LayoutMenuButton(ui::CUIButton& button, const TMenuButton& layout)
-    {
-        const int width = static_cast<int>(layout.fWidth);
-        const int height = static_cast<int>(layout.fHeight);
-        CUIStateBase::LayoutWidget(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY,
-                                   layout.nNormalX, layout.nNormalY);
-        CUIStateBase::SetLook(button, ui::GUI_STATE_PRESSED, layout.nPressedX, layout.nPressedY, width, height);
-        // Defining the pressed look made it current; start from the normal one.
-        button.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
-        CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
-        button.m_bImmediate = false;
-    }
-}
 
 void CUIStateMainMenu::Enter()
 {
@@ -116,7 +111,7 @@ void CUIStateMainMenu::ResetCornerGesture()
     m_fCornerTimer = 0.0f;
 }
 
-bool CUIStateMainMenu::UpdateCornerGesture(float dt)
+void CUIStateMainMenu::UpdateCornerGesture(float dt)
 {
     for (int i = 0; i < NUM_CORNERS; ++i)
     {
@@ -138,13 +133,12 @@ bool CUIStateMainMenu::UpdateCornerGesture(float dt)
         if (allTouched && m_fCornerTimer < CORNER_WINDOW)
         {
             OpenScreen<CUIStateSecretCredits>(m_pManager);
-            return true;
+            return;
         }
     }
 
     if (m_fCornerTimer > CORNER_WINDOW)
         ResetCornerGesture();
-    return false;
 }
 
 void CUIStateMainMenu::Update(float dt)

@@ -40,8 +40,9 @@ public:
     ui::CUIButton m_cornerZones[NUM_CORNERS];
 
 private:
-    // True when the gesture is complete and the screen has been replaced.
-    bool UpdateCornerGesture(float dt);
+    // Opens the secret credits when the gesture is complete; the screen has
+    // then been deleted and must not be touched.
+    void UpdateCornerGesture(float dt);
     void ResetCornerGesture();
 };
 
