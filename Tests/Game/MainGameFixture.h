@@ -103,7 +103,7 @@ namespace maingametest
             m_savedOptions = gGameOptions;
             m_savedInput = gGameInput;
             std::memcpy(&m_savedRecords, &gSaveData, sizeof(gSaveData));
-            m_nSavedCameraType = cam::gGameCamera.m_nCameraType;
+            m_savedCamera = cam::gGameCamera;
 
             snd::COpenAL::Initialise();
             ASSERT_NE(nullptr, snd::COpenAL::GetInstance()->GetContext()) << "no OpenAL device";
@@ -145,7 +145,7 @@ namespace maingametest
             gGameOptions = m_savedOptions;
             gGameInput = m_savedInput;
             std::memcpy(&gSaveData, &m_savedRecords, sizeof(gSaveData));
-            cam::gGameCamera.m_nCameraType = m_nSavedCameraType;
+            cam::gGameCamera = m_savedCamera;
             core::iphone::SetAccelerometerConnected(false);
             core::iphone::SetIdleTimerDisabled(false);
         }
@@ -227,7 +227,7 @@ namespace maingametest
         TGameOptions m_savedOptions;
         TGameInput m_savedInput;
         TSaveData m_savedRecords;
-        int m_nSavedCameraType = 0;
+        cam::CGameCamera m_savedCamera;
         std::vector<unsigned int> m_savedSounds;
         std::vector<ALuint> m_buffers;
         bool m_bPool = false;
