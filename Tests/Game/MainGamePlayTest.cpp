@@ -143,6 +143,23 @@ namespace
         }
     }
 
+    TEST_F(MainGamePlay, FlyingIntoTheGroundCrashesAndTheStartPointIsClear)
+    {
+        // The runway's start point lies about 210 above the ground there.
+        CGameStateMainGame* run = StartRun();
+        PlayThroughCountdown();
+        const math::CVector3D start = run->m_pLevel->m_startPosition;
+        run->m_pPlane->SetPosition(math::CVector3D(start.x, 5.0f, start.z));
+        m_game.Update(1.0f / 60.0f);
+        EXPECT_TRUE(run->m_bCrashed) << "a plane at the height of the ground";
+
+        run = StartRun();
+        PlayThroughCountdown();
+        run->m_pPlane->SetPosition(start);
+        m_game.Update(1.0f / 60.0f);
+        EXPECT_FALSE(run->m_bCrashed) << "the start point is clear";
+    }
+
     TEST_F(MainGamePlay, PlaneRespawnsWhenTheCrashTimerFirstReachesThreeSeconds)
     {
         CGameStateMainGame* run = StartInTheAir();
