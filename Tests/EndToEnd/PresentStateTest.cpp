@@ -62,6 +62,7 @@ namespace
     {
         core::iphone::TLaunchOptions options;
         options.fFixedFrameTime = 0.02;
+        options.bundlePath = FLITWING_TEST_BUNDLE;
         flitwingApp.SetLaunchOptions(options);
         {
             EAGLView view;
@@ -69,28 +70,39 @@ namespace
             renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
             EXPECT_TRUE(gl->m_bRotated);
 
+            view.layoutSubviews();
+            view.drawView();
+            // The portrait picture comes out in landscape, the right way up:
+            // the menu's sky at the top, its fields at the bottom.
+            std::vector<std::uint8_t> pixels;
+            ASSERT_TRUE(view.ReadLandscapePixels(&pixels));
+            ASSERT_EQ(pixels.size(), 480u * 320u * 4u);
+            const std::uint8_t* sky = &pixels[(10 * 480 + 10) * 4];
+            const std::uint8_t* field = &pixels[(310 * 480 + 10) * 4];
+            EXPECT_GT(sky[2], sky[0]) << "blue sky at the top left";
+            EXPECT_GT(field[1], field[2]) << "green field at the bottom left";
+
             // Leave state that differs from GL's defaults in the cache, the
             // way a screen's drawing would, then draw and present frames.
             gl->BlendMode(true, GL_ONE, GL_ONE);
             gl->AlphaMode(true, GL_GREATER, 0.5f);
             gl->EnableLighting();
             gl->DepthMode(false, GL_LEQUAL);
-            view.layoutSubviews();
             view.drawView();
 
-            EXPECT_EQ(Enabled(GL_BLEND), GL_TRUE);
-            EXPECT_EQ(Enabled(GL_ALPHA_TEST), GL_TRUE);
-            EXPECT_EQ(Enabled(GL_LIGHTING), GL_TRUE);
+            // Whatever the frame's drawing changed, GL ends it in the state
+            // the renderer's cache records.
+            EXPECT_EQ(Enabled(GL_BLEND) == GL_TRUE, gl->IsBlendEnabled());
+            EXPECT_EQ(Enabled(GL_ALPHA_TEST) == GL_TRUE, gl->IsAlphaTestEnabled());
+            EXPECT_EQ(Enabled(GL_LIGHTING) == GL_TRUE, gl->IsLightingEnabled());
             EXPECT_EQ(Enabled(GL_DEPTH_TEST), GL_TRUE);
             EXPECT_EQ(Enabled(GL_CULL_FACE), GL_TRUE);
             GLboolean depthMask = GL_TRUE;
             glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-            EXPECT_EQ(depthMask, GL_FALSE);
+            EXPECT_EQ(depthMask == GL_TRUE, gl->IsDepthWriteEnabled());
             GLint value = 0;
             glGetIntegerv(GL_DEPTH_FUNC, &value);
-            EXPECT_EQ(value, GL_LEQUAL);
-            glGetIntegerv(GL_BLEND_SRC, &value);
-            EXPECT_EQ(value, GL_ONE);
+            EXPECT_EQ(static_cast<unsigned>(value), gl->GetDepthFunc());
             glGetIntegerv(GL_TEXTURE_BINDING_2D, &value);
             unsigned recorded = gl->GetUnitTexture(0);
             EXPECT_EQ(static_cast<unsigned>(value), recorded == static_cast<unsigned>(-1) ? 0u : recorded);
@@ -98,14 +110,6 @@ namespace
             glGetIntegerv(GL_VIEWPORT, viewport);
             EXPECT_EQ(viewport[2], 320);
             EXPECT_EQ(viewport[3], 480);
-
-            // The picture in the portrait framebuffer is the clear colour,
-            // turned into landscape for the screenshot.
-            std::vector<std::uint8_t> pixels;
-            ASSERT_TRUE(view.ReadLandscapePixels(&pixels));
-            ASSERT_EQ(pixels.size(), 480u * 320u * 4u);
-            EXPECT_EQ(pixels[1], 72);
-            EXPECT_EQ(pixels[2], 106);
 
             gl->DepthMode(true, GL_LESS);
             gl->DisableLighting();
