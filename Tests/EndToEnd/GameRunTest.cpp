@@ -68,11 +68,11 @@ namespace
                 GTEST_SKIP() << "the flitwing program is not built";
         }
 
-        int Play(const std::string& script, int frames)
+        int Play(const std::string& script, int frames, const std::string& dt = "0.0166667")
         {
             std::ofstream(m_dir.File("script.txt")) << script;
             std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
-                                  "' --headless --fixed-dt 0.0166667 --seed 3 --frames " + std::to_string(frames) +
+                                  "' --headless --fixed-dt " + dt + " --seed 3 --frames " + std::to_string(frames) +
                                   " --documents '" + m_dir.File("docs") + "' --script '" +
                                   m_dir.File("script.txt") + "' --trace '" + m_dir.File("trace.jsonl") + "'";
             const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
@@ -186,5 +186,37 @@ namespace
         EXPECT_EQ("0", m_frames[resumed].Text("bPaused"));
         EXPECT_LT(m_frames.back().Number("fTimeRemaining"), halted) << "the same run goes on";
         EXPECT_EQ("\"CGameStateMainGame\"", m_frames.back().Text("game_state"));
+    }
+
+    TEST_F(GameRun, ABalloonRunTimesOutIntoTheGameOverScreenOverTheFrozenScene)
+    {
+        const std::string script =
+            "2 tap 240 64\n"
+            "6 tap 460 160\n"
+            "10 tap 460 160\n"
+            "14 tap 141 115\n" // balloon burst
+            "18 tap 460 160\n"
+            "22 tap 460 160\n";
+        ASSERT_EQ(0, Play(script, 360, "0.5")) << m_stderr;
+        const int run = FirstWithScreen("CUIStateMainGame");
+        ASSERT_GT(run, 0);
+        const double limit = m_frames[run].Number("fTimeRemaining");
+        EXPECT_DOUBLE_EQ(150.0, limit) << "balloons at medium difficulty";
+
+        const int over = FirstWithScreen("CUIStateGameOverScreen", run);
+        ASSERT_GT(over, run);
+        // Countdown: 8 half-second frames and one to start; then the limit.
+        EXPECT_NEAR(run + 9 + limit / 0.5, over, 2.0);
+        const CFrame& end = m_frames[over];
+        EXPECT_EQ("\"CGameStateMainGame\"", end.Text("game_state")) << "the run stays as the scene";
+        EXPECT_EQ("1", end.Text("bPaused"));
+        EXPECT_LE(end.Number("fTimeRemaining"), 0.0);
+        const std::string placement = end.Text("nPlacement");
+        EXPECT_TRUE(placement == "-1" || placement == "1" || placement == "2" || placement == "3") << placement;
+
+        const CFrame& later = m_frames.back();
+        EXPECT_EQ("\"CUIStateGameOverScreen\"", later.Text("ui_state")) << "it waits for a tap";
+        EXPECT_DOUBLE_EQ(end.Number("fTimeRemaining"), later.Number("fTimeRemaining"));
+        EXPECT_DOUBLE_EQ(end.Number("plane_z"), later.Number("plane_z")) << "the world is frozen";
     }
 }
