@@ -80,13 +80,14 @@ namespace
         float fSizeMin, fSizeMax;
     };
 
-    // Byte values over 255, to six decimals.
     const TEffect TrailEffect = {256, 192, 64, 64, 5,
                                  math::CVector4D(1, 1, 1, 1), math::CVector4D(1, 1, 1, 1),
                                  math::CVector4D(1, 1, 1, 0), math::CVector4D(1, 1, 1, 0),
                                  math::CVector3D(1, 1, 1), math::CVector3D(1, 1, 1),
                                  math::CVector3D(0, 0, 0), math::CVector3D(1, 1, 1),
                                  100.0f, 1.0f, 10.0f};
+    // Smoke and fire draw their rise upward from 10 by the span: 10 to 30.
+    // The fire's colours are byte values over 255, to six decimals.
     const TEffect SmokeEffect = {128, 1, 128, 128, 10,
                                  math::CVector4D(0, 0, 0, 1), math::CVector4D(0, 0, 0, 1),
                                  math::CVector4D(1, 1, 1, 0.13f), math::CVector4D(1, 1, 1, 0.13f),
@@ -100,8 +101,9 @@ namespace
                                 math::CVector3D(0, -1, 0), math::CVector3D(10, 10, 10),
                                 2.0f, 1.0f, 2.0f};
 
-    // Life 0.5 to 1 s, no depth writes, alpha blending; the rest as the
-    // particle system's defaults unless the caller changes it.
+    // A fresh set of five particles on the objects atlas with the effect's
+    // values, life 0.5 to 1 s, no depth writes and alpha blending; the rest
+    // keeps the particle system's defaults. The caller calls Reset.
     void SetUpEffect(efx::CParticleSystem& system, const TEffect& effect, const math::CVector3D& origin,
                      unsigned texture)
     {
