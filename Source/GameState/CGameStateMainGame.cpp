@@ -36,6 +36,7 @@ namespace
     const float FAR_CLIP = 15000.0f;
     const int VIEW_WIDTH = 320;
     const int VIEW_HEIGHT = 480;
+    const int PLANE_COUNT = 3;
 
     // The distance camera's eye above and behind the plane, and the chase
     // camera's eye offset in the plane's frame.
@@ -181,16 +182,7 @@ void CGameStateMainGame::Enter()
     gGameOptions.nPlacement = -1;
 
     m_pPlane = new CPlane();
-    const GameModels::EModels planeModel =
-        static_cast<GameModels::EModels>(GameModels::MODEL_CLOUDWALKER_BIPLANE + gGameOptions.nPlane);
-    mdl::CModelQFM* model = GameModels::GetGameModel(planeModel);
-    if (model != nullptr)
-        m_pPlane->SetModel(*model, planeModel);
-
-    // The model is shared: the tint stays on it after the run.
-    m_pPlane->m_colour = FlitwingOptions::PlaneColourList[gGameOptions.nPlaneColour];
-    if (m_pPlane->m_pModel != nullptr)
-        m_pPlane->m_pModel->SetMaterialColour(0, GL_AMBIENT, m_pPlane->m_colour);
+    SetupPlaneLook();
 
     const math::CVector3D startPoint(0.0f, START_HEIGHT, 0.0f);
     m_pPlane->m_sphere = collision::CSphere(startPoint, BODY_RADIUS);
@@ -220,6 +212,28 @@ void CGameStateMainGame::Enter()
     m_nBeepSoundBuffer = NO_NAME;
 
     PlayBeep(false);
+}
+
+void CGameStateMainGame::SetupPlaneLook()
+{
+    // The selection screens write only valid choices; anything else leaves
+    // the plane without a model or with its default tint rather than reading
+    // past a table.
+    const int plane = gGameOptions.nPlane;
+    if (plane >= 0 && plane < PLANE_COUNT)
+    {
+        const GameModels::EModels id = static_cast<GameModels::EModels>(GameModels::MODEL_CLOUDWALKER_BIPLANE + plane);
+        mdl::CModelQFM* model = GameModels::GetGameModel(id);
+        if (model != nullptr)
+            m_pPlane->SetModel(*model, id);
+    }
+
+    const int colour = gGameOptions.nPlaneColour;
+    if (colour >= 0 && colour < FlitwingOptions::PLANE_COLOUR_COUNT)
+        m_pPlane->m_colour = FlitwingOptions::PlaneColourList[colour];
+    // The model is shared: the tint stays on it after the run.
+    if (m_pPlane->m_pModel != nullptr)
+        m_pPlane->m_pModel->SetMaterialColour(0, GL_AMBIENT, m_pPlane->m_colour);
 }
 
 void CGameStateMainGame::CreateLevel()

@@ -78,6 +78,7 @@ public:
     math::CVector3D m_chaseTargetOffset;
 
 private:
+    void SetupPlaneLook();
     void CreateLevel();
     void PlacePlaneAtStart();
     void PlaceCamera();

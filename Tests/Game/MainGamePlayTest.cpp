@@ -63,6 +63,20 @@ namespace
         EXPECT_EQ(plane, run->m_pLevel->m_gameObjects.back()) << "the plane is updated last";
     }
 
+    TEST_F(MainGamePlay, ChoicesOutsideTheTablesLeaveThePlaneBareInsteadOfReadingPastThem)
+    {
+        const int planes[] = {3, -1, 99};
+        for (int plane : planes)
+        {
+            gGameOptions.nPlane = plane;
+            gGameOptions.nPlaneColour = plane * 5;
+            CGameStateMainGame* run = StartRun();
+            EXPECT_EQ(nullptr, run->m_pPlane->m_pModel) << plane;
+            EXPECT_FLOAT_EQ(0.5f, run->m_pPlane->m_colour.x) << "the default tint";
+            m_game.Update(0.5f);
+        }
+    }
+
     TEST_F(MainGamePlay, TimeLimitFollowsModeAndDifficulty)
     {
         const struct
