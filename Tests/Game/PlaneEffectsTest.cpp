@@ -512,6 +512,19 @@ TEST_F(PlaneEffects, CrashStopsTheEngineAndRespawnRestartsIt)
         source = plane.m_nEngineSource;
         ASSERT_NE(source, ~0u);
         ASSERT_TRUE(IsPlaying(source));
+        // Halfway through the loop when the plane crashes.
+        ALint bytes = 0;
+        ALint frequency = 0;
+        ALint bits = 0;
+        ALint channels = 0;
+        alGetBufferi(EngineBuffer(), AL_SIZE, &bytes);
+        alGetBufferi(EngineBuffer(), AL_FREQUENCY, &frequency);
+        alGetBufferi(EngineBuffer(), AL_BITS, &bits);
+        alGetBufferi(EngineBuffer(), AL_CHANNELS, &channels);
+        ASSERT_GT(frequency * bits * channels, 0);
+        const float length = static_cast<float>(bytes) / static_cast<float>(bits / 8 * channels * frequency);
+        alSourcef(source, AL_SEC_OFFSET, length * 0.5f);
+        ASSERT_GT(SourceFloat(source, AL_SEC_OFFSET), length * 0.4f);
 
         plane.m_bActive = false;
         plane.Update(0.01f);
@@ -526,6 +539,7 @@ TEST_F(PlaneEffects, CrashStopsTheEngineAndRespawnRestartsIt)
         ASSERT_NE(source, ~0u);
         EXPECT_TRUE(IsPlaying(source));
         EXPECT_EQ(SourceInt(source, AL_BUFFER), static_cast<ALint>(EngineBuffer()));
+        EXPECT_LT(SourceFloat(source, AL_SEC_OFFSET), length * 0.25f) << "the loop starts again from its start";
     }
     EXPECT_EQ(SourceInt(source, AL_SOURCE_STATE), AL_STOPPED);
 }
