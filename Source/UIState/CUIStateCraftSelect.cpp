@@ -73,11 +73,6 @@ namespace
         return plane >= 0 && plane < CUIStateCraftSelect::NUM_PLANES;
     }
 
-    void SetBlendOn(ui::CUIBase& widget)
-    {
-        widget.SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
-
     // Light 0 of the preview: a warm directional light from the upper left,
     // set while the 2D view's translation-only model-view is in force, so its
     // direction holds in eye space.
@@ -153,15 +148,14 @@ void CUIStateCraftSelect::LayoutPlaneWidgets()
     for (int c = 0; c < NUM_ATTRIBUTES; ++c)
     {
         LayoutWidget(m_attributeLabels[c], 96.0f, 32.0f, LABEL_X[c], 80.0f, BAR_ATLAS_X, LABEL_ATLAS_Y[c]);
-        SetBlendOn(m_attributeLabels[c]);
-        m_attributeLabels[c].SetDepthMode(false, GL_LESS);
+        SetOverlayDrawState(m_attributeLabels[c]);
         for (int v = 1; v <= MAX_ATTRIBUTE; ++v)
         {
             ui::CUIStaticImage& bar = m_attributeBars[c][v - 1];
             const float width = BAR_UNIT * static_cast<float>(v);
             LayoutWidget(bar, width, BAR_HEIGHT, BAR_LEFT[c] + width / 2.0f, BAR_Y, BAR_ATLAS_X,
                          BAR_ATLAS_TOP - 4 * v);
-            SetBlendOn(bar);
+            EnableBlending(bar);
         }
     }
 

@@ -62,9 +62,9 @@ public:
 
 private:
     CSelectionFurniture Furniture();
-    // Shows plane k as the one selection, with its name and lines.
     // Icons, name, attribute labels and bars, and the preview's touch area.
     void LayoutPlaneWidgets();
+    // Shows plane k as the one selection, with its name and lines.
     void ShowPlane(int plane);
     void WritePlaneStats(int plane);
     // Points the preview at the plane of gGameOptions and tints it.

@@ -1,7 +1,5 @@
 #include "UIState/CUIStateOptions.h"
 
-#include <GLES/gl.h>
-
 #include <cstdio>
 
 #include "Camera/CGameCamera.h"
@@ -133,7 +131,7 @@ void CUIStateOptions::Enter()
         SetOverlayDrawState(m_rowBars[r]);
         LayoutWidget(m_rowLabels[r], Rows[r].fLabelWidth, 16.0f, Rows[r].fLabelX, RowY(r), 160,
                      Rows[r].nLabelAtlasY);
-        m_rowLabels[r].SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        EnableBlending(m_rowLabels[r]);
     }
     LayoutChoices();
 
