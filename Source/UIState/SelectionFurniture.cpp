@@ -3,7 +3,6 @@
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
-#include <GLES/gl.h>
 
 #include "UIState/CUIStateBase.h"
 
@@ -123,12 +122,12 @@ void CSelectionFurniture::SelectOnly(ui::CUIButton* buttons, int count, int sele
 void CSelectionFurniture::LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX,
                                       int normalX, int normalY, int litX, int litY)
 {
-    const int atlasWidth = static_cast<int>(width);
-    const int atlasHeight = static_cast<int>(height);
-    CUIStateBase::LayoutWidget(arrow, width, height, centreX, STRIP_Y, litX, litY);
-    CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, litX, litY, atlasWidth, atlasHeight);
-    CUIStateBase::SetLook(arrow, ui::GUI_STATE_NORMAL, normalX, normalY, atlasWidth, atlasHeight);
-    arrow.SetBlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CUIStateBase::LayoutWidget(arrow, width, height, centreX, STRIP_Y, normalX, normalY);
+    CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, litX, litY, static_cast<int>(width),
+                          static_cast<int>(height));
+    // Defining the lit look made it current; the arrow starts unlit.
+    arrow.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+    CUIStateBase::EnableBlending(arrow);
 }
 
 void CSelectionFurniture::TurnPreview(float& angle, float dt)
