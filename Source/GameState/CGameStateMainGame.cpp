@@ -92,19 +92,6 @@ namespace
         gGameOptions.bIdleTimerDisabled = disabled ? 1 : 0;
         core::iphone::SetIdleTimerDisabled(disabled);
     }
-
-    // The rotation of the plane's attitude (degrees: x pitch, y heading,
-    // z roll) for row vectors: roll, then pitch, then heading.
-    math::CMatrix3x3 AttitudeMatrix(const math::CVector3D& attitude)
-    {
-        math::CMatrix3x3 roll;
-        math::CMatrix3x3 pitch;
-        math::CMatrix3x3 heading;
-        roll.SetupAxisAngle(math::CVector3D(0.0f, 0.0f, 1.0f), math::DegToRad(attitude.z));
-        pitch.SetupAxisAngle(math::CVector3D(1.0f, 0.0f, 0.0f), math::DegToRad(attitude.x));
-        heading.SetupAxisAngle(math::CVector3D(0.0f, 1.0f, 0.0f), math::DegToRad(attitude.y));
-        return (roll * pitch) * heading;
-    }
 }
 
 CGameStateMainGame::CGameStateMainGame(CStateManager& manager)
@@ -457,7 +444,7 @@ void CGameStateMainGame::Draw()
         // Turning the picture before the look-at banks it with the plane.
         const math::CVector3D attitude = m_pPlane->m_attitude;
         glRotatef(attitude.z, 0.0f, 0.0f, 1.0f);
-        const math::CMatrix3x3 rotation = AttitudeMatrix(attitude);
+        const math::CMatrix3x3 rotation = CPlane::AttitudeMatrix(attitude);
         camera.m_position = m_pPlane->m_position + m_chaseOffset * rotation;
         camera.m_target = m_pPlane->m_position + m_chaseTargetOffset * rotation;
         gl->SetLookAt(camera.m_position.x, camera.m_position.y, camera.m_position.z, camera.m_target.x,

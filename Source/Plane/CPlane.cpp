@@ -328,15 +328,20 @@ void CPlane::StopEngine()
     m_nEngineSource = NO_NAME;
 }
 
-void CPlane::UpdateOrientation()
+math::CMatrix3x3 CPlane::AttitudeMatrix(const math::CVector3D& attitude)
 {
     math::CMatrix3x3 heading;
     math::CMatrix3x3 pitch;
     math::CMatrix3x3 roll;
-    heading.SetupAxisAngle(math::CVector3D(0.0f, 1.0f, 0.0f), math::DegToRad(m_attitude.y));
-    pitch.SetupAxisAngle(math::CVector3D(1.0f, 0.0f, 0.0f), math::DegToRad(m_attitude.x));
-    roll.SetupAxisAngle(math::CVector3D(0.0f, 0.0f, 1.0f), math::DegToRad(m_attitude.z));
-    m_orientation = (roll * pitch) * heading;
+    heading.SetupAxisAngle(math::CVector3D(0.0f, 1.0f, 0.0f), math::DegToRad(attitude.y));
+    pitch.SetupAxisAngle(math::CVector3D(1.0f, 0.0f, 0.0f), math::DegToRad(attitude.x));
+    roll.SetupAxisAngle(math::CVector3D(0.0f, 0.0f, 1.0f), math::DegToRad(attitude.z));
+    return (roll * pitch) * heading;
+}
+
+void CPlane::UpdateOrientation()
+{
+    m_orientation = AttitudeMatrix(m_attitude);
 }
 
 void CPlane::Draw()

@@ -34,6 +34,10 @@ public:
     // Flight step of camera type 1: leaves the camera alone.
     void UpdateNew(float dt);
 
+    // The rotation of an attitude (degrees: x pitch, y heading, z roll) for
+    // row vectors: roll first, then pitch, then heading, as Draw turns the model.
+    static math::CMatrix3x3 AttitudeMatrix(const math::CVector3D& attitude);
+
     bool m_bDive;
     bool m_bClimb;
     bool m_bLeft;
