@@ -113,7 +113,6 @@ void CUIStateCraftSelect::Enter()
     Furniture().Layout(176.0f, 0, 218, DefaultMessage1, DefaultMessage2);
     LayoutPlaneWidgets();
 
-    CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, -1);
     m_planeName.SetText(Planes[0].szName);
     if (IsPlane(gGameOptions.nPlane))
     {
@@ -131,11 +130,9 @@ void CUIStateCraftSelect::LayoutPlaneWidgets()
 {
     for (int k = 0; k < NUM_PLANES; ++k)
     {
-        ui::CUIButton& icon = m_planeIcons[k];
         const TPlane& plane = Planes[k];
-        LayoutWidget(icon, ICON_WIDTH, ICON_HEIGHT, plane.fCentreX, ICON_Y, plane.nAtlasX, plane.nAtlasY);
-        SetHitArea(icon, ICON_WIDTH, ICON_HEIGHT, plane.fCentreX, ICON_Y);
-        SetupChoiceButton(icon);
+        CSelectionFurniture::LayoutChoice(m_planeIcons[k], ICON_WIDTH, ICON_HEIGHT, plane.fCentreX, ICON_Y,
+                                          plane.nAtlasX, plane.nAtlasY);
     }
 
     m_planeName.m_size = math::CVector2D(392.0f, 28.0f);

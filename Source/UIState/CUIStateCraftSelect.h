@@ -62,7 +62,8 @@ public:
 
 private:
     CSelectionFurniture Furniture();
-    // Icons, name, attribute labels and bars, and the preview's touch area.
+    // Icons (unselected), name, attribute labels and bars, and the
+    // preview's touch area.
     void LayoutPlaneWidgets();
     // Shows plane k as the one selection, with its name and lines.
     void ShowPlane(int plane);

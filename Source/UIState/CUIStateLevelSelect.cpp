@@ -80,13 +80,9 @@ void CUIStateLevelSelect::Enter()
 
     for (int k = 0; k < NUM_LOCATIONS; ++k)
     {
-        ui::CUIButton& button = m_locationButtons[k];
         const TLocation& location = Locations[k];
-        LayoutWidget(button, LOCATION_SIZE, LOCATION_SIZE, location.fCentreX, LOCATION_Y, location.nAtlasX,
-                     LOCATION_ATLAS_Y);
-        SetHitArea(button, LOCATION_SIZE, LOCATION_SIZE, location.fCentreX, LOCATION_Y);
-        SetupChoiceButton(button);
-        button.m_bEnabled = false;
+        CSelectionFurniture::LayoutChoice(m_locationButtons[k], LOCATION_SIZE, LOCATION_SIZE, location.fCentreX,
+                                          LOCATION_Y, location.nAtlasX, LOCATION_ATLAS_Y);
     }
 
     const int level = gGameOptions.nLevel;

@@ -59,12 +59,9 @@ void CUIStateModeSelect::Enter()
 
     for (int k = 0; k < NUM_MODES; ++k)
     {
-        ui::CUIButton& button = m_modeButtons[k];
         const TMode& mode = Modes[k];
-        LayoutWidget(button, MODE_WIDTH, MODE_HEIGHT, mode.fCentreX, mode.fCentreY, MODE_ATLAS_X, mode.nAtlasY);
-        SetHitArea(button, MODE_WIDTH, MODE_HEIGHT, mode.fCentreX, mode.fCentreY);
-        SetupChoiceButton(button);
-        button.m_bEnabled = false;
+        CSelectionFurniture::LayoutChoice(m_modeButtons[k], MODE_WIDTH, MODE_HEIGHT, mode.fCentreX, mode.fCentreY,
+                                          MODE_ATLAS_X, mode.nAtlasY);
     }
 
     if (IsMode(gGameOptions.nGameMode))

@@ -139,8 +139,6 @@ void CUIStateOptions::Enter()
     CSelectionFurniture::LayoutArrow(m_backArrow, 24.0f, 64.0f, 20.0f, 464, 96, 608, 96);
     CSelectionFurniture::LayoutArrow(m_forwardArrow, 24.0f, 72.0f, 460.0f, 440, 0, 584, 0);
 
-    CSelectionFurniture::SelectOnly(m_choiceButtons, NUM_CHOICES, -1);
-
     m_nOldDifficulty = gGameOptions.nDifficulty;
     m_nOldControlType = gGameOptions.nControlType;
     m_nOldButtonSide = gGameOptions.nButtonSide;
@@ -228,12 +226,10 @@ void CUIStateOptions::LayoutChoices()
         const float y = RowY(choice.nRow);
         const int width = static_cast<int>(choice.fWidth);
         // Selected is the normal look, not selected the disabled one.
-        LayoutWidget(button, choice.fWidth, CHOICE_HEIGHT, choice.fCentreX, y, choice.nSelectedX,
-                     choice.nSelectedY);
+        CSelectionFurniture::LayoutChoice(button, choice.fWidth, CHOICE_HEIGHT, choice.fCentreX, y,
+                                          choice.nSelectedX, choice.nSelectedY);
         SetLook(button, ui::GUI_STATE_DISABLED, choice.nUnselectedX, choice.nUnselectedY, width,
                 static_cast<int>(CHOICE_HEIGHT));
-        SetHitArea(button, choice.fWidth, CHOICE_HEIGHT, choice.fCentreX, y);
-        SetupChoiceButton(button);
     }
 }
 

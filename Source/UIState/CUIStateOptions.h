@@ -51,6 +51,7 @@ public:
 
 private:
     CSelectionFurniture Furniture();
+    // The twelve choice buttons, all unselected.
     void LayoutChoices();
     // Selects, in each row, the button of the current option value.
     void ShowCurrentOptions();

@@ -62,13 +62,9 @@ void CUIStatePlimmetSelect::Enter()
 
     for (int k = 0; k < NUM_PILOTS; ++k)
     {
-        ui::CUIButton& button = m_pilotButtons[k];
         const TPilot& pilot = Pilots[k];
-        LayoutWidget(button, PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX, pilot.fCentreY, pilot.nAtlasX,
-                     PILOT_ATLAS_Y);
-        SetHitArea(button, PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX, pilot.fCentreY);
-        SetupChoiceButton(button);
-        button.m_bEnabled = false;
+        CSelectionFurniture::LayoutChoice(m_pilotButtons[k], PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX,
+                                          pilot.fCentreY, pilot.nAtlasX, PILOT_ATLAS_Y);
     }
 
     if (IsPilot(gGameOptions.nPilot))

@@ -103,6 +103,15 @@ void CSelectionFurniture::ShowLines(const char* line1, const char* line2)
     CUIStateBase::SetPanelText(m_panelLine1, m_panelLine2, line1, line2);
 }
 
+void CSelectionFurniture::LayoutChoice(ui::CUIButton& button, float width, float height, float centreX,
+                                       float centreY, int atlasX, int atlasY)
+{
+    CUIStateBase::LayoutWidget(button, width, height, centreX, centreY, atlasX, atlasY);
+    CUIStateBase::SetHitArea(button, width, height, centreX, centreY);
+    CUIStateBase::SetupChoiceButton(button);
+    button.m_bEnabled = false;
+}
+
 int CSelectionFurniture::FirstClicked(const ui::CUIButton* buttons, int count)
 {
     for (int k = 0; k < count; ++k)

@@ -50,6 +50,11 @@ public:
     EStrip CheckStrips();
     void ShowLines(const char* line1, const char* line2);
 
+    // A choice button width x height at the centre, cut from the UI atlas at
+    // (atlasX, atlasY) at its own size, touched where it is drawn, and shown
+    // unselected (grey).
+    static void LayoutChoice(ui::CUIButton& button, float width, float height, float centreX, float centreY,
+                             int atlasX, int atlasY);
     // Index of the first clicked button, or -1.
     static int FirstClicked(const ui::CUIButton* buttons, int count);
     // Shows buttons[selected] as the selection and the others grey.
