@@ -1,8 +1,8 @@
 #include "UIState/CUIStateCredits.h"
 
 #include "Render/COpenGLES.h"
-#include "State/CStateManager.h"
 #include "UIState/CUIStateMainMenu.h"
+#include "UIState/SelectionFurniture.h"
 
 CUIStateCredits::CUIStateCredits(CStateManager& manager) : CUIStateBase(), IState(manager)
 {
@@ -29,12 +29,6 @@ void CUIStateCredits::SetupFullScreenExit(ui::CUIButton& button)
     SetHitArea(button, 480.0f, 320.0f, 240.0f, 160.0f);
 }
 
-void CUIStateCredits::ReturnToMainMenu(CStateManager* manager)
-{
-    if (manager != nullptr)
-        manager->ChangeState(new CUIStateMainMenu(*manager));
-}
-
 void CUIStateCredits::Exit()
 {
 }
@@ -56,7 +50,7 @@ void CUIStateCredits::Update(float dt)
     m_exitButton.Update(dt);
     if (m_exitButton.m_bClicked)
     {
-        ReturnToMainMenu(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
         return;
     }
     renderer::COpenGL::GetInstance()->ClearColour(0.0f, 0.0f, 0.0f, 1.0f);

@@ -24,9 +24,6 @@ public:
     // The exit button of both credits screens: 480x320 over the whole
     // screen, touch rectangle the same.
     static void SetupFullScreenExit(ui::CUIButton& button);
-    // Replaces the screen held by manager with a new main menu; the caller
-    // has been deleted when this returns.
-    static void ReturnToMainMenu(CStateManager* manager);
 
     ui::CUIStaticImage m_smallLogo;
     ui::CUIStaticImage m_creditsPicture;

@@ -2,12 +2,12 @@
 
 #include "Loaders/GameSounds.h"
 #include "Render/COpenGLES.h"
-#include "State/CStateManager.h"
 #include "UIState/CUIStateCredits.h"
 #include "UIState/CUIStateOptions.h"
 #include "UIState/CUIStatePlimmetSelect.h"
 #include "UIState/CUIStateRecords.h"
 #include "UIState/CUIStateSecretCredits.h"
+#include "UIState/SelectionFurniture.h"
 
 namespace
 {
@@ -45,15 +45,6 @@ namespace
         button.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
         CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
         button.m_bImmediate = false;
-    }
-
-    // Replaces the screen with a new TScreen on the same manager; the caller
-    // has been deleted when this returns.
-    template <class TScreen>
-    void OpenScreen(CStateManager* manager)
-    {
-        if (manager != nullptr)
-            manager->ChangeState(new TScreen(*manager));
     }
 }
 
@@ -132,7 +123,7 @@ void CUIStateMainMenu::UpdateCornerGesture(float dt)
             m_bCornerTouched[0] && m_bCornerTouched[1] && m_bCornerTouched[2] && m_bCornerTouched[3];
         if (allTouched && m_fCornerTimer < CORNER_WINDOW)
         {
-            OpenScreen<CUIStateSecretCredits>(m_pManager);
+            CSelectionFurniture::ReplaceScreen<CUIStateSecretCredits>(*this);
             return;
         }
     }
@@ -156,25 +147,25 @@ void CUIStateMainMenu::Update(float dt)
     if (m_playButton.m_bClicked)
     {
         PlaySound(GameSounds::SOUND_MENU_SELECT);
-        OpenScreen<CUIStatePlimmetSelect>(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStatePlimmetSelect>(*this);
         return;
     }
     if (m_recordsButton.m_bClicked)
     {
         PlaySound(GameSounds::SOUND_MENU_SELECT);
-        OpenScreen<CUIStateRecords>(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStateRecords>(*this);
         return;
     }
     if (m_optionsButton.m_bClicked)
     {
         PlaySound(GameSounds::SOUND_MENU_SELECT);
-        OpenScreen<CUIStateOptions>(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStateOptions>(*this);
         return;
     }
     if (m_creditsButton.m_bClicked)
     {
         PlaySound(GameSounds::SOUND_MENU_SELECT);
-        OpenScreen<CUIStateCredits>(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStateCredits>(*this);
         return;
     }
     UpdateCornerGesture(dt);

@@ -7,6 +7,8 @@
 #include "Loaders/GameModels.h"
 #include "Render/COpenGLES.h"
 #include "UIState/CUIStateCredits.h"
+#include "UIState/CUIStateMainMenu.h"
+#include "UIState/SelectionFurniture.h"
 
 const char* const CUIStateSecretCredits::messages[NUM_PAGES * NUM_LINES] = {
     // Page 0: a heading, seven lines of thanks and a blank line.
@@ -106,9 +108,7 @@ bool CUIStateSecretCredits::TransitionOut()
 
 void CUIStateSecretCredits::Update(float dt)
 {
-    m_fLogoAngle += LOGO_TURN_RATE * dt;
-    if (m_fLogoAngle > 360.0f)
-        m_fLogoAngle -= 360.0f;
+    CSelectionFurniture::TurnPreview(m_fLogoAngle, dt);
 
     m_fPageTimer += dt;
     if (m_fPageTimer > PAGE_TIME)
@@ -121,7 +121,7 @@ void CUIStateSecretCredits::Update(float dt)
     m_exitButton.Update(dt);
     if (m_exitButton.m_bClicked)
     {
-        CUIStateCredits::ReturnToMainMenu(m_pManager);
+        CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
         return;
     }
 }

@@ -21,8 +21,6 @@ public:
     static const int NUM_PAGES = 2;
     // Seconds a page stays.
     static constexpr float PAGE_TIME = 10.0f;
-    // Degrees a second the logo turns.
-    static constexpr float LOGO_TURN_RATE = 25.0f;
 
     // Line k of page p is entry NUM_LINES * p + k. A blank line is " ",
     // since an empty text would leave the other page's line standing.

@@ -16,7 +16,8 @@ namespace ui
 // title, both strips with their arrows, the bottom panel with its icon and
 // lines, and the page marker where the screen has one) that lays them out,
 // updates and draws them in the screens' common order and reads the strips;
-// and the radio behaviour of a row of choice buttons.
+// and the radio behaviour of a row of choice buttons. Its screen switch and
+// its turn of a 3D model serve the other menu screens as well.
 class CSelectionFurniture
 {
 public:
@@ -63,7 +64,8 @@ public:
     // UI atlas, with its normal and lit (highlighted) pictures; blended.
     static void LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX, int normalX,
                             int normalY, int litX, int litY);
-    // The 3D previews' turn: 25 degrees a second, wrapped once past 360.
+    // The turn of a screen's 3D model (the plane and location previews, the
+    // secret credits' logo): 25 degrees a second, wrapped once past 360.
     static void TurnPreview(float& angle, float dt);
 
     // Replaces the screen with a new TScreen on its manager; the screen is
