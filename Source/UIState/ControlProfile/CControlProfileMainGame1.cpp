@@ -19,14 +19,6 @@ namespace
     // The members acting as dive, climb, left and right on each button side.
     const int NUM_ROLES = 4;
     const int SIDE_BUTTONS[2][NUM_ROLES] = {{0, 1, 6, 7}, {4, 5, 2, 3}};
-    const input::EVirtualButton ROLE_KEYS[NUM_ROLES] = {input::VB_DIVE, input::VB_CLIMB, input::VB_LEFT,
-                                                        input::VB_RIGHT};
-
-    // The button side's member table, or null for a side other than 0 or 1.
-    const int* ButtonsOfSide(int side)
-    {
-        return (side == 0 || side == 1) ? SIDE_BUTTONS[side] : nullptr;
-    }
 }
 
 CControlProfileMainGame1::CControlProfileMainGame1() = default;
@@ -48,16 +40,8 @@ void CControlProfileMainGame1::Setup()
 void CControlProfileMainGame1::Update(float dt)
 {
     // The side is read every frame; the keys follow the buttons shown.
-    const int* buttons = ButtonsOfSide(gGameOptions.nButtonSide);
-    directionbuttons::ClearVirtualButtons();
-    if (buttons != nullptr)
-    {
-        for (int role = 0; role < NUM_ROLES; ++role)
-        {
-            m_directionButtons[buttons[role]].Update(dt);
-            directionbuttons::RegisterVirtualButton(ROLE_KEYS[role], m_directionButtons[buttons[role]]);
-        }
-    }
+    const int* buttons = directionbuttons::MembersOfSide(SIDE_BUTTONS, gGameOptions.nButtonSide);
+    directionbuttons::UpdateSide(m_directionButtons, buttons, NUM_ROLES, dt);
     speedcontrol::Update(m_speedLabels, m_speedZones, dt);
 
     if (buttons != nullptr)
@@ -71,11 +55,7 @@ void CControlProfileMainGame1::Update(float dt)
 
 void CControlProfileMainGame1::Draw()
 {
-    const int* buttons = ButtonsOfSide(gGameOptions.nButtonSide);
-    if (buttons != nullptr)
-    {
-        for (int role = 0; role < NUM_ROLES; ++role)
-            m_directionButtons[buttons[role]].Draw();
-    }
+    const int* buttons = directionbuttons::MembersOfSide(SIDE_BUTTONS, gGameOptions.nButtonSide);
+    directionbuttons::DrawSide(m_directionButtons, buttons, NUM_ROLES);
     speedcontrol::DrawLabels(m_speedLabels);
 }

@@ -14,12 +14,9 @@ namespace
         {446.0f, 34.0f, 956, 276},  // climb, side 1
     };
 
-    // The dive member of the side (climb is the next one), or -1 for a side
-    // other than 0 or 1.
-    int DiveButtonOfSide(int side)
-    {
-        return (side == 0 || side == 1) ? side * 2 : -1;
-    }
+    // The members acting as dive and climb on each button side.
+    const int NUM_ROLES = 2;
+    const int SIDE_BUTTONS[2][NUM_ROLES] = {{0, 1}, {2, 3}};
 }
 
 CControlProfileMainGame2::CControlProfileMainGame2() = default;
@@ -41,21 +38,14 @@ void CControlProfileMainGame2::Setup()
 
 void CControlProfileMainGame2::Update(float dt)
 {
-    const int dive = DiveButtonOfSide(gGameOptions.nButtonSide);
-    directionbuttons::ClearVirtualButtons();
-    if (dive >= 0)
-    {
-        m_pitchButtons[dive].Update(dt);
-        m_pitchButtons[dive + 1].Update(dt);
-        directionbuttons::RegisterVirtualButton(input::VB_DIVE, m_pitchButtons[dive]);
-        directionbuttons::RegisterVirtualButton(input::VB_CLIMB, m_pitchButtons[dive + 1]);
-    }
+    const int* buttons = directionbuttons::MembersOfSide(SIDE_BUTTONS, gGameOptions.nButtonSide);
+    directionbuttons::UpdateSide(m_pitchButtons, buttons, NUM_ROLES, dt);
     speedcontrol::Update(m_speedLabels, m_speedZones, dt);
 
-    if (dive >= 0)
+    if (buttons != nullptr)
     {
-        gGameInput.bDive = m_pitchButtons[dive].m_bClicked;
-        gGameInput.bClimb = m_pitchButtons[dive + 1].m_bClicked;
+        gGameInput.bDive = m_pitchButtons[buttons[0]].m_bClicked;
+        gGameInput.bClimb = m_pitchButtons[buttons[1]].m_bClicked;
     }
     const float roll = input::gInputState.fAccelY;
     gGameInput.fRollTilt = roll;
@@ -66,11 +56,7 @@ void CControlProfileMainGame2::Update(float dt)
 
 void CControlProfileMainGame2::Draw()
 {
-    const int dive = DiveButtonOfSide(gGameOptions.nButtonSide);
-    if (dive >= 0)
-    {
-        m_pitchButtons[dive].Draw();
-        m_pitchButtons[dive + 1].Draw();
-    }
+    const int* buttons = directionbuttons::MembersOfSide(SIDE_BUTTONS, gGameOptions.nButtonSide);
+    directionbuttons::DrawSide(m_pitchButtons, buttons, NUM_ROLES);
     speedcontrol::DrawLabels(m_speedLabels);
 }

@@ -7,6 +7,9 @@ namespace directionbuttons
     namespace
     {
         const float BUTTON_SIZE = 68.0f;
+        const int MAX_ROLES = 4;
+        const input::EVirtualButton ROLE_KEYS[MAX_ROLES] = {input::VB_DIVE, input::VB_CLIMB, input::VB_LEFT,
+                                                            input::VB_RIGHT};
     }
 
     void Setup(ui::CUIButton& button, const TButtonLayout& layout, bool secondTouch)
@@ -30,5 +33,26 @@ namespace directionbuttons
         input::ClearVirtualButton(input::VB_CLIMB);
         input::ClearVirtualButton(input::VB_LEFT);
         input::ClearVirtualButton(input::VB_RIGHT);
+    }
+
+    void UpdateSide(ui::CUIButton* buttons, const int* members, int roles, float dt)
+    {
+        ClearVirtualButtons();
+        if (members == nullptr)
+            return;
+        for (int role = 0; role < roles && role < MAX_ROLES; ++role)
+        {
+            ui::CUIButton& button = buttons[members[role]];
+            button.Update(dt);
+            RegisterVirtualButton(ROLE_KEYS[role], button);
+        }
+    }
+
+    void DrawSide(ui::CUIButton* buttons, const int* members, int roles)
+    {
+        if (members == nullptr)
+            return;
+        for (int role = 0; role < roles && role < MAX_ROLES; ++role)
+            buttons[members[role]].Draw();
     }
 }

@@ -23,6 +23,22 @@ namespace directionbuttons
     void RegisterVirtualButton(input::EVirtualButton key, const ui::CUIButton& button);
     // Clears the four direction keys' virtual fingers.
     void ClearVirtualButtons();
+
+    // The buttons of one button side: members[role] is the button acting in
+    // the role dive, climb, then (with four roles) left and right. Null
+    // members stand for a side other than 0 or 1, which has none.
+    // UpdateSide updates them in role order and makes each its role's key's
+    // virtual finger, the other direction keys cleared.
+    void UpdateSide(ui::CUIButton* buttons, const int* members, int roles, float dt);
+    void DrawSide(ui::CUIButton* buttons, const int* members, int roles);
+
+    // The member table of the button side, or null for a side other than 0
+    // or 1 (only an altered options file gives one).
+    template <int Roles>
+    const int* MembersOfSide(const int (&sides)[2][Roles], int side)
+    {
+        return (side == 0 || side == 1) ? sides[side] : nullptr;
+    }
 }
 
 #endif
