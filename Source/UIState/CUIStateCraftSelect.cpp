@@ -211,19 +211,8 @@ void CUIStateCraftSelect::Update(float dt)
             gGameOptions.nPlaneColour = 0;
     }
 
-    switch (furniture.CheckStrips())
-    {
-    case CSelectionFurniture::STRIP_BACK:
-        PlaySound(GameSounds::SOUND_MENU_BACK);
-        CSelectionFurniture::ReplaceScreen<CUIStatePlimmetSelect>(*this);
+    if (CSelectionFurniture::FollowStrips<CUIStatePlimmetSelect, CUIStateModeSelect>(furniture.CheckStrips(), *this))
         return;
-    case CSelectionFurniture::STRIP_FORWARD:
-        PlaySound(GameSounds::SOUND_MENU_FWD);
-        CSelectionFurniture::ReplaceScreen<CUIStateModeSelect>(*this);
-        return;
-    case CSelectionFurniture::STRIP_NONE:
-        break;
-    }
 
     BindPreviewModels(dt);
 }

@@ -98,19 +98,8 @@ void CUIStateModeSelect::Update(float dt)
         PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
 
-    switch (furniture.CheckStrips())
-    {
-    case CSelectionFurniture::STRIP_BACK:
-        PlaySound(GameSounds::SOUND_MENU_BACK);
-        CSelectionFurniture::ReplaceScreen<CUIStateCraftSelect>(*this);
-        return;
-    case CSelectionFurniture::STRIP_FORWARD:
-        PlaySound(GameSounds::SOUND_MENU_FWD);
-        CSelectionFurniture::ReplaceScreen<CUIStateLevelSelect>(*this);
-        return;
-    case CSelectionFurniture::STRIP_NONE:
-        break;
-    }
+    // Last, since it may delete this screen.
+    CSelectionFurniture::FollowStrips<CUIStateCraftSelect, CUIStateLevelSelect>(furniture.CheckStrips(), *this);
 }
 
 void CUIStateModeSelect::Draw()

@@ -100,19 +100,8 @@ void CUIStatePlimmetSelect::Update(float dt)
         PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
 
-    switch (furniture.CheckStrips())
-    {
-    case CSelectionFurniture::STRIP_BACK:
-        PlaySound(GameSounds::SOUND_MENU_BACK);
-        CSelectionFurniture::ReplaceScreen<CUIStateMainMenu>(*this);
-        return;
-    case CSelectionFurniture::STRIP_FORWARD:
-        PlaySound(GameSounds::SOUND_MENU_FWD);
-        CSelectionFurniture::ReplaceScreen<CUIStateCraftSelect>(*this);
-        return;
-    case CSelectionFurniture::STRIP_NONE:
-        break;
-    }
+    // Last, since it may delete this screen.
+    CSelectionFurniture::FollowStrips<CUIStateMainMenu, CUIStateCraftSelect>(furniture.CheckStrips(), *this);
 }
 
 void CUIStatePlimmetSelect::Draw()

@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_SELECTIONFURNITURE_H
 #define SOURCE_UISTATE_SELECTIONFURNITURE_H
 
+#include "Loaders/GameSounds.h"
 #include "State/CStateManager.h"
 #include "State/IState.h"
 
@@ -76,6 +77,28 @@ public:
         CStateManager* manager = screen.m_pManager;
         if (manager != nullptr)
             manager->ChangeState(new TScreen(*manager));
+    }
+
+    // Follows a clicked strip of a screen whose strips lead to TBack and
+    // TForward, with the strip's sound. True when the screen was replaced:
+    // it has been deleted and the caller must return at once.
+    template <class TBack, class TForward, class TScreen>
+    static bool FollowStrips(EStrip strip, TScreen& screen)
+    {
+        switch (strip)
+        {
+        case STRIP_BACK:
+            screen.PlaySound(GameSounds::SOUND_MENU_BACK);
+            ReplaceScreen<TBack>(screen);
+            return true;
+        case STRIP_FORWARD:
+            screen.PlaySound(GameSounds::SOUND_MENU_FWD);
+            ReplaceScreen<TForward>(screen);
+            return true;
+        case STRIP_NONE:
+            break;
+        }
+        return false;
     }
 
 private:
