@@ -171,6 +171,20 @@ namespace maingametest
             TakeStarted();
         }
 
+        // A first finger pressing at (x, y) for one UI frame, then lifting:
+        // a release-mode button clicks on the second frame.
+        void Tap(int x, int y, float dt)
+        {
+            input::gInputState.nMouseX = x;
+            input::gInputState.nMouseY = y;
+            input::gInputState.bMouseButton[0] = 1;
+            input::gInputState.touch[0].bDown = 1;
+            m_ui.Update(dt);
+            input::gInputState.nMouseX = input::gInputState.nMouseY = -1;
+            input::gInputState.bMouseButton[0] = input::gInputState.touch[0].bDown = 0;
+            m_ui.Update(dt);
+        }
+
         // The effects that started since the last look, by registry id; each
         // is stopped so the next look sees only new ones.
         std::vector<GameSounds::ESounds> TakeStarted()

@@ -121,14 +121,7 @@ namespace
         ASSERT_EQ(12, gGameOptions.nScore);
 
         // Pause (tap the HUD's pause area), then tap the restart strip.
-        input::gInputState.nMouseX = 240;
-        input::gInputState.nMouseY = 300;
-        input::gInputState.bMouseButton[0] = 1;
-        input::gInputState.touch[0].bDown = 1;
-        m_ui.Update(0.1f);
-        input::gInputState.nMouseX = input::gInputState.nMouseY = -1;
-        input::gInputState.bMouseButton[0] = input::gInputState.touch[0].bDown = 0;
-        m_ui.Update(0.1f);
+        Tap(240, 300, 0.1f);
         ASSERT_NE(nullptr, dynamic_cast<const CUIStatePauseScreen*>(m_ui.GetCurrentState()));
         ASSERT_EQ(1, gGameOptions.bPaused);
         const float halted = gGameOptions.fTimeRemaining;
@@ -136,14 +129,7 @@ namespace
         EXPECT_FLOAT_EQ(halted, gGameOptions.fTimeRemaining) << "the run stands still while paused";
         TakeStarted();
 
-        input::gInputState.nMouseX = 460;
-        input::gInputState.nMouseY = 160;
-        input::gInputState.bMouseButton[0] = 1;
-        input::gInputState.touch[0].bDown = 1;
-        m_ui.Update(0.1f);
-        input::gInputState.nMouseX = input::gInputState.nMouseY = -1;
-        input::gInputState.bMouseButton[0] = input::gInputState.touch[0].bDown = 0;
-        m_ui.Update(0.1f);
+        Tap(460, 160, 0.1f);
 
         EXPECT_NE(nullptr, dynamic_cast<const CUIStateMainGame*>(m_ui.GetCurrentState()));
         ASSERT_NE(nullptr, Run());
