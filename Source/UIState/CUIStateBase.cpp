@@ -54,22 +54,27 @@ void CUIStateBase::PlaySound(GameSounds::ESounds id)
     if (m_nSoundSource != NO_NAME)
         return;
 
-    m_nSoundSource = sounds->GetFreeSoundSource();
-    m_nSoundBuffer = static_cast<int>(GameSounds::GetGameSound(id));
-    if (m_nSoundSource == NO_NAME || m_nSoundBuffer == NO_NAME)
+    StartSound(id, 0.0f, 0.0f, 0.0f, m_nSoundSource, m_nSoundBuffer);
+}
+
+void CUIStateBase::StartSound(GameSounds::ESounds id, float x, float y, float z, int& source, int& buffer)
+{
+    source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+    buffer = static_cast<int>(GameSounds::GetGameSound(id));
+    if (source == NO_NAME || buffer == NO_NAME)
         return;
 
-    const ALuint source = static_cast<ALuint>(m_nSoundSource);
-    alSourcef(source, AL_PITCH, 1.0f);
-    alSourcef(source, AL_GAIN, 1.0f);
-    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourcef(source, AL_REFERENCE_DISTANCE, 0.01f);
-    alSourcef(source, AL_MAX_DISTANCE, 0.0f);
-    alSourcei(source, AL_LOOPING, AL_FALSE);
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(source, AL_BUFFER, m_nSoundBuffer);
-    alSourcePlay(source);
-    m_nSoundSource = NO_NAME;
+    const ALuint name = static_cast<ALuint>(source);
+    alSourcef(name, AL_PITCH, 1.0f);
+    alSourcef(name, AL_GAIN, 1.0f);
+    alSource3f(name, AL_POSITION, x, y, z);
+    alSourcef(name, AL_REFERENCE_DISTANCE, 0.01f);
+    alSourcef(name, AL_MAX_DISTANCE, 0.0f);
+    alSourcei(name, AL_LOOPING, AL_FALSE);
+    alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(name, AL_BUFFER, buffer);
+    alSourcePlay(name);
+    source = NO_NAME; // the pool takes it back once the sound has ended
 }
 
 void CUIStateBase::ClearTouchState()

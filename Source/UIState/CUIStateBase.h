@@ -33,6 +33,12 @@ public:
     // missing leaves the source it found there and silences this screen.
     void PlaySound(GameSounds::ESounds id);
 
+    // Starts one sound on a free pool source at the given position (relative
+    // to the listener, no fall-off) and hands the source back to the pool.
+    // source and buffer keep what was found: source is -1 afterwards
+    // unless a source was found but the sound's buffer is missing.
+    static void StartSound(GameSounds::ESounds id, float x, float y, float z, int& source, int& buffer);
+
     // Clears the pointer position and the touch-down flags of the shared
     // input record, so the tap that opened a screen presses nothing on it.
     static void ClearTouchState();

@@ -1,12 +1,9 @@
 #include "UIState/CUIStateGameOverFailure.h"
 
-#include <AL/al.h>
-
 #include "Camera/CGameCamera.h"
 #include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "SaveData.h"
-#include "Sound/CSoundManager.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateMainGame.h"
 #include "UIState/CUIStateMainMenu.h"
@@ -47,27 +44,8 @@ CUIStateGameOverFailure::~CUIStateGameOverFailure() = default;
 
 void CUIStateGameOverFailure::StartResultSound(GameSounds::ESounds sound, int& source, int& buffer)
 {
-    source = NO_NAME;
-    buffer = NO_NAME;
-    source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
-    buffer = static_cast<int>(GameSounds::GetGameSound(sound));
-    if (source == NO_NAME || buffer == NO_NAME)
-    {
-        return;
-    }
-
-    const ALuint name = static_cast<ALuint>(source);
     const math::CVector3D eye = cam::gGameCamera.GetPosition();
-    alSourcef(name, AL_PITCH, 1.0f);
-    alSourcef(name, AL_GAIN, 1.0f);
-    alSource3f(name, AL_POSITION, eye.x, eye.y, eye.z);
-    alSourcef(name, AL_REFERENCE_DISTANCE, 0.01f);
-    alSourcef(name, AL_MAX_DISTANCE, 0.0f);
-    alSourcei(name, AL_LOOPING, AL_FALSE);
-    alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(name, AL_BUFFER, buffer);
-    alSourcePlay(name);
-    source = NO_NAME; // the pool takes it back once the sound has ended
+    StartSound(sound, eye.x, eye.y, eye.z, source, buffer);
 }
 
 void CUIStateGameOverFailure::LeaveToMainMenu(CStateManager& uiManager)
