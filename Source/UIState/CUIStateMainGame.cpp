@@ -29,6 +29,29 @@ namespace
         text.m_nAlignment = 1;
         text.SetText(initial);
     }
+
+    // Runs the action on the profile of the current control type (1 the
+    // second, 2 the third, any other the first), when that one exists.
+    template <typename TAction>
+    void WithProfile(CControlProfileMainGame1* first, CControlProfileMainGame2* second,
+                     CControlProfileMainGame3* third, TAction action)
+    {
+        switch (gGameInput.nControlType)
+        {
+        case 1:
+            if (second != nullptr)
+                action(*second);
+            break;
+        case 2:
+            if (third != nullptr)
+                action(*third);
+            break;
+        default:
+            if (first != nullptr)
+                action(*first);
+            break;
+        }
+    }
 }
 
 CUIStateMainGame::CUIStateMainGame(CStateManager& manager)
@@ -114,40 +137,13 @@ void CUIStateMainGame::CreateControlProfile()
 
 void CUIStateMainGame::UpdateControlProfile(float dt)
 {
-    switch (gGameInput.nControlType)
-    {
-    case 1:
-        if (m_pControlProfile2 != nullptr)
-            m_pControlProfile2->Update(dt);
-        break;
-    case 2:
-        if (m_pControlProfile3 != nullptr)
-            m_pControlProfile3->Update(dt);
-        break;
-    default:
-        if (m_pControlProfile1 != nullptr)
-            m_pControlProfile1->Update(dt);
-        break;
-    }
+    WithProfile(m_pControlProfile1, m_pControlProfile2, m_pControlProfile3,
+                [dt](auto& profile) { profile.Update(dt); });
 }
 
 void CUIStateMainGame::DrawControlProfile()
 {
-    switch (gGameInput.nControlType)
-    {
-    case 1:
-        if (m_pControlProfile2 != nullptr)
-            m_pControlProfile2->Draw();
-        break;
-    case 2:
-        if (m_pControlProfile3 != nullptr)
-            m_pControlProfile3->Draw();
-        break;
-    default:
-        if (m_pControlProfile1 != nullptr)
-            m_pControlProfile1->Draw();
-        break;
-    }
+    WithProfile(m_pControlProfile1, m_pControlProfile2, m_pControlProfile3, [](auto& profile) { profile.Draw(); });
 }
 
 void CUIStateMainGame::Exit()
