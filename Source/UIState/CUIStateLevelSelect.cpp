@@ -193,13 +193,7 @@ void CUIStateLevelSelect::DrawPreview()
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);
     sounds->SetListenerOrientation(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f);
 
-    gl->EnableLighting();
-    // The next frame's clear switches the fog off.
-    gl->m_bFogEnabled = false;
-    gl->DepthMode(true, GL_LESS);
-    gl->AlphaMode(true, GL_GREATER, 0.9f);
-    gl->BlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
+    CSelectionFurniture::BeginLitModelPass();
     glPushMatrix();
     const int level = gGameOptions.nLevel;
     const float height = IsLocation(level) ? Locations[level].fPreviewHeight : 0.0f;
@@ -208,12 +202,7 @@ void CUIStateLevelSelect::DrawPreview()
     if (m_pLocationModel != nullptr)
         m_pLocationModel->Draw();
     glPopMatrix();
-
-    gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl->AlphaMode(false, GL_LESS, 0.0f);
-    gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupOrthographicView(320, 480);
-    gl->DisableLighting();
+    CSelectionFurniture::EndLitModelPass();
 }
 
 void CUIStateLevelSelect::StartGame()

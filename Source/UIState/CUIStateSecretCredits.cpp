@@ -132,13 +132,7 @@ void CUIStateSecretCredits::DrawLogo() const
     gl->SetNearFarClip(1.0f, 10000.0f);
     gl->SetupPerspectiveView(320, 480);
     gl->SetLookAt(20.0f, 30.0f, 20.0f, 0.0f, 0.0f, 0.0f);
-    gl->EnableLighting();
-    // The next frame's clear then draws without fog.
-    gl->m_bFogEnabled = false;
-
-    gl->DepthMode(true, GL_LESS);
-    gl->AlphaMode(true, GL_GREATER, 0.9f);
-    gl->BlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CSelectionFurniture::BeginLitModelPass();
 
     glEnable(GL_LIGHT0);
     glPushMatrix();
@@ -147,12 +141,7 @@ void CUIStateSecretCredits::DrawLogo() const
     if (m_pLogoModel != nullptr)
         m_pLogoModel->Draw();
     glPopMatrix();
-
-    gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    gl->AlphaMode(false, GL_LESS, 0.0f);
-    gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupOrthographicView(320, 480);
-    gl->DisableLighting();
+    CSelectionFurniture::EndLitModelPass();
 }
 
 void CUIStateSecretCredits::Draw()

@@ -3,6 +3,9 @@
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
+#include <GLES/gl.h>
+
+#include "Render/COpenGLES.h"
 
 #include "UIState/CUIStateBase.h"
 
@@ -144,4 +147,24 @@ void CSelectionFurniture::TurnPreview(float& angle, float dt)
     angle += PREVIEW_TURN_RATE * dt;
     if (angle > FULL_TURN)
         angle -= FULL_TURN;
+}
+
+void CSelectionFurniture::BeginLitModelPass()
+{
+    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+    gl->EnableLighting();
+    gl->m_bFogEnabled = false;
+    gl->DepthMode(true, GL_LESS);
+    gl->AlphaMode(true, GL_GREATER, 0.9f);
+    gl->BlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void CSelectionFurniture::EndLitModelPass()
+{
+    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+    gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl->AlphaMode(false, GL_LESS, 0.0f);
+    gl->SetNearFarClip(1.0f, 10000.0f);
+    gl->SetupOrthographicView(320, 480);
+    gl->DisableLighting();
 }

@@ -18,7 +18,8 @@ namespace ui
 // lines, and the page marker where the screen has one) that lays them out,
 // updates and draws them in the screens' common order and reads the strips;
 // and the radio behaviour of a row of choice buttons. Its screen switch and
-// its turn of a 3D model serve the other menu screens as well.
+// its turn and drawing state of a 3D model serve the other menu screens as
+// well.
 class CSelectionFurniture
 {
 public:
@@ -68,6 +69,14 @@ public:
     // The turn of a screen's 3D model (the plane and location previews, the
     // secret credits' logo): 25 degrees a second, wrapped once past 360.
     static void TurnPreview(float& angle, float dt);
+    // How the location preview and the secret credits' logo draw their
+    // model: lit, depth writes on (GL_LESS), alpha test above 0.9, blended,
+    // and the fog flag cleared so that the next frame's clear draws none.
+    static void BeginLitModelPass();
+    // Back to the 2D widgets' state after such a pass: blending and alpha
+    // test off, near and far planes 1 and 10000, the orthographic 320x480
+    // view, lighting off.
+    static void EndLitModelPass();
 
     // Replaces the screen with a new TScreen on its manager; the screen is
     // deleted inside and the caller must return at once.
