@@ -163,7 +163,9 @@ TEST_F(MainMenu, EachButtonOpensItsScreenWithTheSelectSoundAndLeavesTheScene)
                                UiIs<CUIStateCredits>()};
         EXPECT_TRUE(opened[c.expected]);
         if (HasSound())
+        {
             EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_SELECT), 1);
+        }
         EXPECT_EQ(m_game.GetCurrentState(), m_scene) << "the backdrop scene stays";
     }
 }
@@ -180,7 +182,9 @@ TEST_F(MainMenu, TapsOffTheButtonsAndOnTheirEdgesDoNothing)
         EXPECT_TRUE(UiIs<CUIStateMainMenu>()) << miss[0] << ", " << miss[1];
     }
     if (HasSound())
+    {
         EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_SELECT), 0);
+    }
 }
 
 TEST_F(MainMenu, EveryUpdateSetsTheMenuClearColour)
@@ -224,7 +228,9 @@ TEST_F(MainMenu, FourCornersWithinThreeSecondsOpenTheSecretCreditsSilently)
         TapCorner(c.corners.back(), 0.1f);
         EXPECT_TRUE(UiIs<CUIStateSecretCredits>());
         if (HasSound())
+        {
             EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_SELECT), 0);
+        }
         EXPECT_EQ(m_game.GetCurrentState(), m_scene);
     }
 }
@@ -298,7 +304,9 @@ TEST_F(MainMenu, AButtonClickedWithTheLastCornerWinsAndTheCornerIsNotCounted)
     ClickBoth(CORNERS[3][0], CORNERS[3][1], CREDITS_X, CREDITS_Y);
     EXPECT_TRUE(UiIs<CUIStateCredits>());
     if (HasSound())
+    {
         EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_SELECT), 1);
+    }
 }
 
 TEST_F(MainMenu, DrawShowsTheLogoAndButtonsButNeverTheCornerZones)
