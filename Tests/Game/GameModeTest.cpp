@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Camera/CGameCamera.h"
+#include "BundleRegistries.h"
 #include "GLContext.h"
 #include "GameModes/CGameModeBalloonBurst.h"
 #include "GameModes/CGameModeCoinCollect.h"
@@ -189,6 +190,10 @@ namespace
 class GameMode : public ::testing::Test
 {
 protected:
+    static const unsigned int REGISTRIES = testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS |
+                                           testsupport::BUNDLE_COLLISIONS | testsupport::BUNDLE_SOUNDS |
+                                           testsupport::BUNDLE_LAYOUTS;
+
     static void SetUpTestSuite()
     {
         ms_pGL = new testsupport::GLContext();
@@ -198,31 +203,14 @@ protected:
         renderer::COpenGL::GetInstance()->Init();
         snd::COpenAL::Initialise();
         snd::CSoundManager::Initialise();
-        char cwd[4096];
-        const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
-        const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-        if (bundle && chdir(bundle) == 0)
-        {
-            GameTextures::LoadGameTextures();
-            GameModels::LoadGameModels();
-            GameCollisions::LoadGameCollisions();
-            GameSounds::LoadGameSounds();
-            GameLayouts::LoadGameLayouts();
-            ms_bLoaded = true;
-        }
-        if (haveCwd && chdir(cwd) != 0)
-            ADD_FAILURE() << "cannot return to " << cwd;
+        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
     }
 
     static void TearDownTestSuite()
     {
         if (ms_bLoaded)
         {
-            GameSounds::DeleteGameSounds();
-            GameModels::DeleteGameModels();
-            GameCollisions::DeleteGameCollisions();
-            GameTextures::DeleteGameTextures();
-            GameLayouts::DeleteGameLayouts();
+            testsupport::DeleteBundleRegistries(REGISTRIES);
             ms_bLoaded = false;
         }
         snd::COpenAL::Shutdown();

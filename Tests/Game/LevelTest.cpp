@@ -13,6 +13,7 @@
 
 #include <GLES/gl.h>
 
+#include "BundleRegistries.h"
 #include "GLContext.h"
 #include "GameObjects/CEntity.h"
 #include "GameObjects/CGameObjectBalloon.h"
@@ -87,6 +88,9 @@ namespace
 class Level : public ::testing::Test
 {
 protected:
+    static const unsigned int REGISTRIES =
+        testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS | testsupport::BUNDLE_COLLISIONS;
+
     static void SetUpTestSuite()
     {
         ms_pGL = new testsupport::GLContext();
@@ -94,27 +98,14 @@ protected:
             return;
         renderer::COpenGL::Initialise();
         renderer::COpenGL::GetInstance()->Init();
-        char cwd[4096];
-        const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
-        const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-        if (bundle && chdir(bundle) == 0)
-        {
-            GameTextures::LoadGameTextures();
-            GameModels::LoadGameModels();
-            GameCollisions::LoadGameCollisions();
-            ms_bLoaded = true;
-        }
-        if (haveCwd && chdir(cwd) != 0)
-            ADD_FAILURE() << "cannot return to " << cwd;
+        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
     }
 
     static void TearDownTestSuite()
     {
         if (ms_bLoaded)
         {
-            GameModels::DeleteGameModels();
-            GameCollisions::DeleteGameCollisions();
-            GameTextures::DeleteGameTextures();
+            testsupport::DeleteBundleRegistries(REGISTRIES);
             ms_bLoaded = false;
         }
         if (renderer::COpenGL::ms_Instance)

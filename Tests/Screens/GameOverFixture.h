@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BundleRegistries.h"
 #include "Camera/CGameCamera.h"
 #include "GLContext.h"
 #include "Input/InputState.h"
@@ -82,23 +83,9 @@ namespace gameovertest
             snd::COpenAL::Initialise();
             snd::CSoundManager::Initialise();
 
-            char previous[4096] = {};
-            const char* here = getcwd(previous, sizeof(previous));
-            const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-            if (bundle == nullptr || chdir(bundle) != 0)
+            if (!testsupport::LoadBundleRegistries(testsupport::BUNDLE_ALL))
             {
                 ADD_FAILURE() << "no asset bundle";
-                return;
-            }
-            GameTextures::LoadGameTextures();
-            GameModels::LoadGameModels();
-            GameCollisions::LoadGameCollisions();
-            GameSounds::LoadGameSounds();
-            GameFonts::LoadGameFonts();
-            GameLayouts::LoadGameLayouts();
-            if (here != nullptr && chdir(here) != 0)
-            {
-                ADD_FAILURE() << "cannot return to " << here;
             }
         }
 
@@ -107,12 +94,7 @@ namespace gameovertest
             if (ms_gl && ms_gl->IsValid())
             {
                 snd::CSoundManager::Shutdown();
-                GameSounds::DeleteGameSounds();
-                GameModels::DeleteGameModels();
-                GameCollisions::DeleteGameCollisions();
-                GameTextures::DeleteGameTextures();
-                GameFonts::DeleteGameFonts();
-                GameLayouts::DeleteGameLayouts();
+                testsupport::DeleteBundleRegistries(testsupport::BUNDLE_ALL);
                 snd::COpenAL::Shutdown();
                 renderer::COpenGL::Shutdown();
             }
