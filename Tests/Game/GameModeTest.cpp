@@ -32,6 +32,7 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
+#include "PlayingSources.h"
 #include "Math/RandomTables.h"
 #include "Plane/CPlane.h"
 #include "Render/COpenGLES.h"
@@ -145,18 +146,10 @@ namespace
     // The pool source playing buffer, or -1.
     int PlayingSourceOf(unsigned int buffer)
     {
-        snd::CSoundManager* pool = snd::CSoundManager::GetInstance();
-        for (unsigned int i = 0; i < pool->GetNumSources(); ++i)
+        for (const auto& source : testsupport::PlayingPoolSources())
         {
-            const int source = pool->GetSource(i);
-            if (source == -1)
-                continue;
-            ALint state = 0;
-            ALint bound = 0;
-            alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
-            alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &bound);
-            if (state == AL_PLAYING && static_cast<unsigned int>(bound) == buffer)
-                return source;
+            if (static_cast<unsigned int>(source.second) == buffer)
+                return static_cast<int>(source.first);
         }
         return -1;
     }

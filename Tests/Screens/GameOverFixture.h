@@ -29,6 +29,7 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
+#include "PlayingSources.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
 #include "Sound/COpenAL.h"
@@ -202,21 +203,11 @@ namespace gameovertest
         // The pool sources now playing the given sound.
         static int PlayingSources(GameSounds::ESounds sound)
         {
-            const int buffer = static_cast<int>(GameSounds::GetGameSound(sound));
-            const snd::CSoundManager& pool = *snd::CSoundManager::GetInstance();
+            const ALint buffer = static_cast<ALint>(GameSounds::GetGameSound(sound));
             int playing = 0;
-            for (unsigned int i = 0; i < pool.GetNumSources(); ++i)
+            for (const auto& source : testsupport::PlayingPoolSources())
             {
-                const int source = pool.GetSource(i);
-                if (source == -1)
-                {
-                    continue;
-                }
-                ALint state = 0;
-                ALint bound = 0;
-                alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
-                alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &bound);
-                if (state == AL_PLAYING && bound == buffer)
+                if (source.second == buffer)
                 {
                     ++playing;
                 }

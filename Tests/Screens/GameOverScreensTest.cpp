@@ -270,23 +270,18 @@ TEST_F(GameOverFailure, PlaysTheFailSoundOnceOnEnteringAtTheGameCamera)
     EXPECT_EQ(PlayingSources(GameSounds::SOUND_HISCORE_FAIL), 1);
     EXPECT_EQ(PlayingSources(GameSounds::SOUND_HISCORE_SUCCESS), 0);
 
-    const snd::CSoundManager& pool = *snd::CSoundManager::GetInstance();
     const ALint buffer = static_cast<ALint>(GameSounds::GetGameSound(GameSounds::SOUND_HISCORE_FAIL));
-    for (unsigned int i = 0; i < pool.GetNumSources(); ++i)
+    for (const auto& playing : testsupport::PlayingPoolSources())
     {
-        ALint bound = 0;
-        ALint state = 0;
-        alGetSourcei(static_cast<ALuint>(pool.GetSource(i)), AL_BUFFER, &bound);
-        alGetSourcei(static_cast<ALuint>(pool.GetSource(i)), AL_SOURCE_STATE, &state);
-        if (bound != buffer || state != AL_PLAYING)
+        if (playing.second != buffer)
             continue;
         ALfloat x = 0, y = 0, z = 0;
-        alGetSource3f(static_cast<ALuint>(pool.GetSource(i)), AL_POSITION, &x, &y, &z);
+        alGetSource3f(playing.first, AL_POSITION, &x, &y, &z);
         EXPECT_FLOAT_EQ(x, 120.0f);
         EXPECT_FLOAT_EQ(y, 45.0f);
         EXPECT_FLOAT_EQ(z, -300.0f);
         ALint relative = 0;
-        alGetSourcei(static_cast<ALuint>(pool.GetSource(i)), AL_SOURCE_RELATIVE, &relative);
+        alGetSourcei(playing.first, AL_SOURCE_RELATIVE, &relative);
         EXPECT_EQ(relative, AL_TRUE);
     }
 }

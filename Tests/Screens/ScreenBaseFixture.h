@@ -13,6 +13,7 @@
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
+#include "PlayingSources.h"
 #include "Sound/COpenAL.h"
 #include "Sound/CSoundManager.h"
 
@@ -91,24 +92,7 @@ namespace screentest
         }
 
         // The pool sources now playing, and the buffer each plays.
-        static std::vector<std::pair<ALuint, ALint>> Playing()
-        {
-            std::vector<std::pair<ALuint, ALint>> playing;
-            snd::CSoundManager* pool = snd::CSoundManager::GetInstance();
-            for (unsigned int i = 0; i < pool->GetNumSources(); ++i)
-            {
-                const int source = pool->GetSource(i);
-                if (source == -1)
-                    continue;
-                ALint state = 0;
-                ALint buffer = 0;
-                alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
-                alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &buffer);
-                if (state == AL_PLAYING)
-                    playing.emplace_back(static_cast<ALuint>(source), buffer);
-            }
-            return playing;
-        }
+        static std::vector<std::pair<ALuint, ALint>> Playing() { return testsupport::PlayingPoolSources(); }
 
         static ALint Buffer(GameSounds::ESounds id) { return static_cast<ALint>(GameSounds::SoundList[id]); }
 
