@@ -3,28 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <AL/al.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "BundleRegistries.h"
 #include "Camera/CGameCamera.h"
 #include "Core/iphone/CIPhonePlatform.h"
 #include "GLContext.h"
 #include "GameState/CGameStateMainGame.h"
 #include "Input/InputState.h"
 #include "Level/ILevel.h"
-#include "Loaders/GameCollisions.h"
-#include "Loaders/GameFonts.h"
-#include "Loaders/GameLayouts.h"
-#include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
-#include "Loaders/GameTextures.h"
 #include "Plane/CPlane.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
@@ -56,6 +49,10 @@ namespace maingametest
     class MainGameFixture : public ::testing::Test
     {
     protected:
+        static const unsigned int REGISTRIES = testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS |
+                                               testsupport::BUNDLE_COLLISIONS | testsupport::BUNDLE_FONTS |
+                                               testsupport::BUNDLE_LAYOUTS;
+
         static void SetUpTestSuite()
         {
             ms_pGL = new testsupport::GLContext();
@@ -63,31 +60,14 @@ namespace maingametest
                 return;
             renderer::COpenGL::Initialise();
             renderer::COpenGL::GetInstance()->Init();
-            char cwd[4096];
-            const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
-            const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-            if (bundle != nullptr && chdir(bundle) == 0)
-            {
-                GameTextures::LoadGameTextures();
-                GameModels::LoadGameModels();
-                GameCollisions::LoadGameCollisions();
-                GameFonts::LoadGameFonts();
-                GameLayouts::LoadGameLayouts();
-                ms_bLoaded = true;
-            }
-            if (haveCwd && chdir(cwd) != 0)
-                ADD_FAILURE() << "cannot return to " << cwd;
+            ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
         }
 
         static void TearDownTestSuite()
         {
             if (ms_bLoaded)
             {
-                GameModels::DeleteGameModels();
-                GameCollisions::DeleteGameCollisions();
-                GameTextures::DeleteGameTextures();
-                GameFonts::DeleteGameFonts();
-                GameLayouts::DeleteGameLayouts();
+                testsupport::DeleteBundleRegistries(REGISTRIES);
                 ms_bLoaded = false;
             }
             if (renderer::COpenGL::ms_Instance != nullptr)

@@ -5,18 +5,16 @@
 // built bundle.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <AL/al.h>
 #include <GLES/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "BundleRegistries.h"
 #include "Camera/CGameCamera.h"
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
@@ -103,6 +101,9 @@ namespace
 class PlaneEffects : public ::testing::Test
 {
 protected:
+    static const unsigned int REGISTRIES =
+        testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS | testsupport::BUNDLE_SOUNDS;
+
     static void SetUpTestSuite()
     {
         ms_pGL = new testsupport::GLContext();
@@ -112,27 +113,14 @@ protected:
         renderer::COpenGL::GetInstance()->Init();
         snd::COpenAL::Initialise();
         snd::CSoundManager::Initialise();
-        char cwd[4096];
-        const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
-        const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-        if (bundle != nullptr && chdir(bundle) == 0)
-        {
-            GameTextures::LoadGameTextures();
-            GameModels::LoadGameModels();
-            GameSounds::LoadGameSounds();
-            ms_bLoaded = true;
-        }
-        if (haveCwd && chdir(cwd) != 0)
-            ADD_FAILURE() << "cannot return to " << cwd;
+        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
     }
 
     static void TearDownTestSuite()
     {
         if (ms_bLoaded)
         {
-            GameSounds::DeleteGameSounds();
-            GameModels::DeleteGameModels();
-            GameTextures::DeleteGameTextures();
+            testsupport::DeleteBundleRegistries(REGISTRIES);
             ms_bLoaded = false;
         }
         snd::CSoundManager::Shutdown();
@@ -616,11 +604,7 @@ TEST_F(PlaneEffects, MissingEngineSoundHoldsOneSilentSource)
     alSourcei(held, AL_BUFFER, 0);
     alDeleteBuffers(1, &other);
 
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
-    ASSERT_EQ(chdir(std::getenv("FLITWING_BUNDLE_DIR")), 0);
-    GameSounds::LoadGameSounds();
-    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_TRUE(testsupport::LoadBundleRegistries(testsupport::BUNDLE_SOUNDS));
     EXPECT_NE(EngineBuffer(), ~0u);
 }
 

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "BundleRegistries.h"
 #include "GLContext.h"
 #include "Input/InputState.h"
-#include "Loaders/GameFonts.h"
-#include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
 #include "State/CStateManager.h"
@@ -40,6 +36,8 @@ namespace
     class HudDraw : public ::testing::Test
     {
     protected:
+        static const unsigned int REGISTRIES = testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_FONTS;
+
         static void SetUpTestSuite()
         {
             ms_gl.reset(new testsupport::GLContext());
@@ -48,25 +46,14 @@ namespace
             renderer::COpenGL::Initialise();
             renderer::COpenGL::GetInstance()->Init();
             renderer::COpenGL::GetInstance()->m_bRotated = true;
-            char cwd[4096];
-            const bool haveCwd = getcwd(cwd, sizeof(cwd)) != nullptr;
-            const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
-            if (bundle != nullptr && chdir(bundle) == 0)
-            {
-                GameTextures::LoadGameTextures();
-                GameFonts::LoadGameFonts();
-                ms_bLoaded = true;
-            }
-            if (haveCwd && chdir(cwd) != 0)
-                ADD_FAILURE() << "cannot return to " << cwd;
+            ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
         }
 
         static void TearDownTestSuite()
         {
             if (ms_bLoaded)
             {
-                GameFonts::DeleteGameFonts();
-                GameTextures::DeleteGameTextures();
+                testsupport::DeleteBundleRegistries(REGISTRIES);
                 ms_bLoaded = false;
             }
             if (renderer::COpenGL::ms_Instance != nullptr)
