@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include <GLES/gl.h>
+
 #include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "Legacy/CModelQFM.h"
+#include "Loaders/GameModels.h"
 #include "SaveData.h"
 #include "SelectScreenWorld.h"
 #include "UIState/CUIStateLevelSelect.h"
@@ -161,6 +164,77 @@ namespace
         Open<CUIStateLevelSelect>();
         DrawScreen(GREY);
         EXPECT_EQ(PreviewPixels(), 0) << "no location, no preview";
+    }
+
+    // Stands in for a location's model in the registry and keeps the
+    // model-view matrix it was last drawn under.
+    class RecordingModel : public mdl::CModelQFM
+    {
+    public:
+        void Draw() override
+        {
+            glGetFloatv(GL_MODELVIEW_MATRIX, m_drawnUnder);
+            ++m_nDraws;
+        }
+
+        // Where the eye stands in the model's own space: -R^T t of the
+        // column-major model-view [R | t].
+        math::CVector3D EyeInModelSpace() const
+        {
+            const float* m = m_drawnUnder;
+            float eye[3];
+            for (int j = 0; j < 3; ++j)
+                eye[j] = -(m[4 * j] * m[12] + m[4 * j + 1] * m[13] + m[4 * j + 2] * m[14]);
+            return math::CVector3D(eye[0], eye[1], eye[2]);
+        }
+
+        float m_drawnUnder[16] = {};
+        int m_nDraws = 0;
+    };
+
+    TEST_F(SelectLocation, PreviewStandsAboveTheOriginOrBelowItForTheIslandsAndTurnsAboutItsAxis)
+    {
+        struct PlacementCase
+        {
+            int location;
+            float height; // where the model's origin is put
+        };
+        const PlacementCase cases[] = {{0, 1000.0f}, {1, 1000.0f}, {2, 1000.0f}, {3, 1000.0f}, {4, -2500.0f}};
+        for (const PlacementCase& c : cases)
+        {
+            SCOPED_TRACE("location " + std::to_string(c.location));
+            RecordingModel recorder;
+            // The registry gets its own model back however the case ends.
+            struct TSwap
+            {
+                mdl::CModelQFM*& slot;
+                mdl::CModelQFM* const real;
+                ~TSwap() { slot = real; }
+            } swap{GameModels::ModelList[c.location], GameModels::ModelList[c.location]};
+            swap.slot = &recorder;
+
+            gGameOptions.nLevel = c.location;
+            CUIStateLevelSelect& screen = Open<CUIStateLevelSelect>();
+            DrawScreen(GREY);
+            // The eye (0, 4500, 4000) seen from the model, unturned...
+            const math::CVector3D still = recorder.EyeInModelSpace();
+            // ...and with the model turned a quarter about y: its +x then
+            // points along the world's -z, so the eye lies along its -x.
+            screen.m_fPreviewAngle = 90.0f;
+            DrawScreen(GREY);
+            const math::CVector3D turned = recorder.EyeInModelSpace();
+            const int draws = recorder.m_nDraws;
+
+            m_ui.ChangeState(new CUIStateModeSelect(m_ui));
+
+            EXPECT_EQ(draws, 2);
+            EXPECT_NEAR(still.x, 0.0f, 0.5f);
+            EXPECT_NEAR(still.y, 4500.0f - c.height, 0.5f);
+            EXPECT_NEAR(still.z, 4000.0f, 0.5f);
+            EXPECT_NEAR(turned.x, -4000.0f, 0.5f);
+            EXPECT_NEAR(turned.y, 4500.0f - c.height, 0.5f);
+            EXPECT_NEAR(turned.z, 0.0f, 0.5f);
+        }
     }
 
     TEST_F(SelectLocation, PreviewTurnsAtTwentyFiveDegreesASecond)
