@@ -46,6 +46,18 @@ namespace
         CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
         button.m_bImmediate = false;
     }
+
+    // A clicked menu button opens a new TScreen with the select sound; true
+    // when it did: the menu has then been deleted.
+    template <class TScreen>
+    bool OpenOnClick(CUIStateMainMenu& menu, const ui::CUIButton& button)
+    {
+        if (!button.m_bClicked)
+            return false;
+        menu.PlaySound(GameSounds::SOUND_MENU_SELECT);
+        CSelectionFurniture::ReplaceScreen<TScreen>(menu);
+        return true;
+    }
 }
 
 CUIStateMainMenu::CUIStateMainMenu(CStateManager& manager)
@@ -144,30 +156,12 @@ void CUIStateMainMenu::Update(float dt)
 
     renderer::COpenGL::GetInstance()->ClearColour(0.0f, 0.282f, 0.415f, 1.0f);
 
-    if (m_playButton.m_bClicked)
-    {
-        PlaySound(GameSounds::SOUND_MENU_SELECT);
-        CSelectionFurniture::ReplaceScreen<CUIStatePlimmetSelect>(*this);
+    // The first clicked button in this order opens its screen.
+    if (OpenOnClick<CUIStatePlimmetSelect>(*this, m_playButton) ||
+        OpenOnClick<CUIStateRecords>(*this, m_recordsButton) ||
+        OpenOnClick<CUIStateOptions>(*this, m_optionsButton) ||
+        OpenOnClick<CUIStateCredits>(*this, m_creditsButton))
         return;
-    }
-    if (m_recordsButton.m_bClicked)
-    {
-        PlaySound(GameSounds::SOUND_MENU_SELECT);
-        CSelectionFurniture::ReplaceScreen<CUIStateRecords>(*this);
-        return;
-    }
-    if (m_optionsButton.m_bClicked)
-    {
-        PlaySound(GameSounds::SOUND_MENU_SELECT);
-        CSelectionFurniture::ReplaceScreen<CUIStateOptions>(*this);
-        return;
-    }
-    if (m_creditsButton.m_bClicked)
-    {
-        PlaySound(GameSounds::SOUND_MENU_SELECT);
-        CSelectionFurniture::ReplaceScreen<CUIStateCredits>(*this);
-        return;
-    }
     UpdateCornerGesture(dt);
 }
 
