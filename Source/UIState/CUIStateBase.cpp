@@ -28,16 +28,6 @@ namespace
     const float PANEL_ICON_SIZE = 48.0f;
     const float PANEL_LINE_X = 104.0f;
     const float PANEL_LINE_Y[2] = {36.0f, 23.0f};
-
-    // A strip's arrow: the normal look showing, the highlighted one defined.
-    void LayoutArrow(ui::CUIStaticImage& image, float centreX, int normalX, int normalY, int litX, int litY)
-    {
-        CUIStateBase::LayoutWidget(image, ARROW_WIDTH, ARROW_HEIGHT, centreX, STRIP_Y, normalX, normalY);
-        CUIStateBase::SetLook(image, ui::GUI_STATE_PRESSED, litX, litY, static_cast<int>(ARROW_WIDTH),
-                              static_cast<int>(ARROW_HEIGHT));
-        image.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
-        CUIStateBase::EnableBlending(image);
-    }
 }
 
 CUIStateBase::CUIStateBase() : m_nSoundSource(NO_NAME), m_nSoundBuffer(NO_NAME)
@@ -146,7 +136,7 @@ void CUIStateBase::SetupBackStrip(ui::CUIButton& button)
 
 void CUIStateBase::SetupBackArrow(ui::CUIStaticImage& image)
 {
-    LayoutArrow(image, BACK_X, 488, 128, 632, 128);
+    SetupStripArrow(image, ARROW_WIDTH, ARROW_HEIGHT, BACK_X, 488, 128, 632, 128);
 }
 
 void CUIStateBase::SetupForwardStrip(ui::CUIButton& button)
@@ -158,7 +148,17 @@ void CUIStateBase::SetupForwardStrip(ui::CUIButton& button)
 
 void CUIStateBase::SetupForwardArrow(ui::CUIStaticImage& image)
 {
-    LayoutArrow(image, FORWARD_X, 392, 0, 536, 0);
+    SetupStripArrow(image, ARROW_WIDTH, ARROW_HEIGHT, FORWARD_X, 392, 0, 536, 0);
+}
+
+void CUIStateBase::SetupStripArrow(ui::CUIStaticImage& image, float width, float height, float centreX, int normalX,
+                                   int normalY, int litX, int litY)
+{
+    LayoutWidget(image, width, height, centreX, STRIP_Y, normalX, normalY);
+    SetLook(image, ui::GUI_STATE_PRESSED, litX, litY, static_cast<int>(width), static_cast<int>(height));
+    // Defining the lit look made it current; the arrow starts unlit.
+    image.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+    EnableBlending(image);
 }
 
 void CUIStateBase::SetupBottomPanel(ui::CUIButton& button)

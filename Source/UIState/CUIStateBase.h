@@ -69,6 +69,11 @@ public:
     static void SetupBackArrow(ui::CUIStaticImage& image);
     static void SetupForwardStrip(ui::CUIButton& button);
     static void SetupForwardArrow(ui::CUIStaticImage& image);
+    // A strip's arrow of any size: width x height at (centreX, 160) with its
+    // normal and lit (highlighted) pictures, the same size on the atlas;
+    // blended, and showing the normal picture.
+    static void SetupStripArrow(ui::CUIStaticImage& image, float width, float height, float centreX, int normalX,
+                                int normalY, int litX, int litY);
     static void SetupBottomPanel(ui::CUIButton& button);
     // The panel icon at (70, 30) with the given 48 x 48 atlas picture
     // (initially (0, 976)).

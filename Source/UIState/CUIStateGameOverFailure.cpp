@@ -86,14 +86,8 @@ void CUIStateGameOverFailure::DrawSeparators(ui::CUIStaticImage (*lines)[NUM_SCO
 
 void CUIStateGameOverFailure::LayoutStripArrows(ui::CUIStaticImage& backArrow, ui::CUIStaticImage& forwardArrow)
 {
-    LayoutWidget(backArrow, 24.0f, 168.0f, 20.0f, 160.0f, 392, 48);
-    SetLook(backArrow, ui::GUI_STATE_PRESSED, 536, 48, 24, 168);
-    SetLook(backArrow, ui::GUI_STATE_NORMAL, 392, 48, 24, 168);
-    EnableBlending(backArrow);
-    LayoutWidget(forwardArrow, 24.0f, 160.0f, 460.0f, 160.0f, 512, 0);
-    SetLook(forwardArrow, ui::GUI_STATE_PRESSED, 656, 0, 24, 160);
-    SetLook(forwardArrow, ui::GUI_STATE_NORMAL, 512, 0, 24, 160);
-    EnableBlending(forwardArrow);
+    SetupStripArrow(backArrow, 24.0f, 168.0f, 20.0f, 392, 48, 536, 48);
+    SetupStripArrow(forwardArrow, 24.0f, 160.0f, 460.0f, 512, 0, 656, 0);
 }
 
 TRecordEntry* CUIStateGameOverFailure::FindRunTable()
