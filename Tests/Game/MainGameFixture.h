@@ -19,6 +19,7 @@
 #include "Level/ILevel.h"
 #include "Loaders/GameSounds.h"
 #include "Plane/CPlane.h"
+#include "PlayingSources.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
 #include "Sound/COpenAL.h"
@@ -170,24 +171,14 @@ namespace maingametest
         std::vector<GameSounds::ESounds> TakeStarted()
         {
             std::vector<GameSounds::ESounds> started;
-            snd::CSoundManager* pool = snd::CSoundManager::GetInstance();
-            for (unsigned int i = 0; i < pool->GetNumSources(); ++i)
+            for (const auto& playing : testsupport::PlayingPoolSources())
             {
-                const int source = pool->GetSource(i);
-                if (source == -1)
-                    continue;
-                ALint state = 0;
-                ALint buffer = 0;
-                alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
-                alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &buffer);
-                if (state != AL_PLAYING)
-                    continue;
                 for (int id = 0; id < GameSounds::SOUND_COUNT; ++id)
                 {
-                    if (static_cast<ALint>(GameSounds::SoundList[id]) == buffer)
+                    if (static_cast<ALint>(GameSounds::SoundList[id]) == playing.second)
                         started.push_back(static_cast<GameSounds::ESounds>(id));
                 }
-                alSourceStop(static_cast<ALuint>(source));
+                alSourceStop(playing.first);
             }
             return started;
         }
