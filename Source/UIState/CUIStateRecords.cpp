@@ -6,6 +6,7 @@
 #include "SaveData.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateMainMenu.h"
+#include "UIState/SelectionFurniture.h"
 
 const int PlimmetIconsSmall[6][4] = {
     {48, 944, 48, 32},  {96, 944, 48, 32},  {144, 944, 48, 32},
@@ -41,34 +42,12 @@ namespace
 
     void ShowIcon(ui::CUIStaticImage& icon, const int (&rect)[4])
     {
-        icon.SetTextureUVOffset(ui::GUI_STATE_NORMAL, rect[0], rect[1], rect[2], rect[3], CUIStateBase::ATLAS_SIZE,
-                                CUIStateBase::ATLAS_SIZE);
+        CUIStateBase::SetLook(icon, ui::GUI_STATE_NORMAL, rect[0], rect[1], rect[2], rect[3]);
     }
 
     bool InRange(int value, int count)
     {
         return value >= 0 && value < count;
-    }
-
-    // Only the selected button of a group shows its normal look.
-    void SelectOnly(ui::CUIButton buttons[], int count, int selected)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            buttons[i].m_bEnabled = (i == selected);
-        }
-    }
-
-    int FirstClicked(const ui::CUIButton buttons[], int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            if (buttons[i].m_bClicked)
-            {
-                return i;
-            }
-        }
-        return -1;
     }
 }
 
@@ -203,11 +182,8 @@ void CUIStateRecords::Enter()
     }
     for (int k = 0; k < NUM_LOCATIONS; ++k)
     {
-        ui::CUIButton& button = m_locationButtons[k];
         const float x = 82.0f + 79.0f * static_cast<float>(k);
-        LayoutWidget(button, 76.0f, 76.0f, x, 246.0f, 76 * k, 114, 76, 76);
-        SetHitArea(button, 76.0f, 76.0f, x, 246.0f);
-        SetupChoiceButton(button);
+        CSelectionFurniture::LayoutChoice(m_locationButtons[k], 76.0f, 76.0f, x, 246.0f, 76 * k, 114);
     }
     for (int j = 0; j < NUM_TABLES; ++j)
     {
@@ -259,14 +235,14 @@ bool CUIStateRecords::TransitionOut()
 
 void CUIStateRecords::SelectLocation(int location)
 {
-    SelectOnly(m_locationButtons, NUM_LOCATIONS, location);
+    CSelectionFurniture::SelectOnly(m_locationButtons, NUM_LOCATIONS, location);
     m_locationName.SetText(LocationNames[location]);
     m_nLocation = location;
 }
 
 void CUIStateRecords::SelectTable(int table)
 {
-    SelectOnly(m_tableButtons, NUM_TABLES, table);
+    CSelectionFurniture::SelectOnly(m_tableButtons, NUM_TABLES, table);
     m_nTable = table;
 }
 
@@ -293,14 +269,14 @@ void CUIStateRecords::Update(float dt)
     m_rightStrip.Update(dt);
 
     bool updateTables = false;
-    const int location = FirstClicked(m_locationButtons, NUM_LOCATIONS);
+    const int location = CSelectionFurniture::FirstClicked(m_locationButtons, NUM_LOCATIONS);
     if (location != -1)
     {
         SelectLocation(location);
         updateTables = true;
         PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
-    const int table = FirstClicked(m_tableButtons, NUM_TABLES);
+    const int table = CSelectionFurniture::FirstClicked(m_tableButtons, NUM_TABLES);
     if (table != -1)
     {
         SelectTable(table);
