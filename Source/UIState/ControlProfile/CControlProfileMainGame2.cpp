@@ -47,11 +47,8 @@ void CControlProfileMainGame2::Update(float dt)
         gGameInput.bDive = m_pitchButtons[buttons[0]].m_bClicked;
         gGameInput.bClimb = m_pitchButtons[buttons[1]].m_bClicked;
     }
-    const float roll = input::gInputState.fAccelY;
-    gGameInput.fRollTilt = roll;
+    tilt::SteerByRoll(input::gInputState.fAccelY);
     gGameInput.fPitchTilt = 0.0f;
-    gGameInput.bLeft = roll > tilt::TURN;
-    gGameInput.bRight = roll < -tilt::TURN;
 }
 
 void CControlProfileMainGame2::Draw()

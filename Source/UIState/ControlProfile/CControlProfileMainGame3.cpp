@@ -22,14 +22,11 @@ void CControlProfileMainGame3::Update(float dt)
 {
     speedcontrol::Update(m_speedLabels, m_speedZones, dt);
 
-    const float roll = input::gInputState.fAccelY;
+    tilt::SteerByRoll(input::gInputState.fAccelY);
     const float pitch = input::gInputState.fAccelX;
-    gGameInput.fRollTilt = roll;
     gGameInput.fPitchTilt = pitch;
     gGameInput.bDive = pitch > tilt::DIVE;
     gGameInput.bClimb = pitch < tilt::CLIMB;
-    gGameInput.bLeft = roll > tilt::TURN;
-    gGameInput.bRight = roll < -tilt::TURN;
 }
 
 void CControlProfileMainGame3::Draw()
