@@ -91,6 +91,9 @@ namespace ui
         // Binds the base texture on unit 0 (texture environment MODULATE),
         // or switches texturing of unit 0 off when there is none.
         void BindForDraw() const;
+        // Depth writes and function as given; blending and alpha test from
+        // the members.
+        void ApplyDrawModes(bool depthWrite, unsigned int depthFunc) const;
         // Draws the quad at m_position with m_size and m_currentUV in colour.
         void DrawQuad(const TColour& colour) const;
         // Depth writes on with GL_LESS, blending and alpha test off.

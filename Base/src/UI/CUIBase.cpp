@@ -168,6 +168,14 @@ namespace ui
         }
     }
 
+    void CUIBase::ApplyDrawModes(bool depthWrite, unsigned int depthFunc) const
+    {
+        renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+        gl->DepthMode(depthWrite, depthFunc);
+        gl->BlendMode(m_bBlend, m_nBlendSrc, m_nBlendDst);
+        gl->AlphaMode(m_bAlphaTest, m_nAlphaFunc, m_fAlphaRef);
+    }
+
     void CUIBase::DrawQuad(const TColour& colour) const
     {
         const float halfWidth = m_size.x * 0.5f;

@@ -3,7 +3,6 @@
 #include <GLES/gl.h>
 
 #include "Input/InputState.h"
-#include "Render/COpenGLES.h"
 
 namespace ui
 {
@@ -94,13 +93,10 @@ namespace ui
     {
         if (!m_bVisible)
             return;
-        renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
         BeginDraw();
         BindForDraw();
         // Buttons always lie over what is drawn, whatever their depth members say.
-        gl->DepthMode(false, GL_LESS);
-        gl->BlendMode(m_bBlend, m_nBlendSrc, m_nBlendDst);
-        gl->AlphaMode(m_bAlphaTest, m_nAlphaFunc, m_fAlphaRef);
+        ApplyDrawModes(false, GL_LESS);
 
         const bool pressInside = m_bTouched && m_bPressed;
         TColour colour = m_bEnabled ? m_colourNormal : m_colourDisabled;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "Render/CFreetypeFont.h"
-#include "Render/COpenGLES.h"
 
 namespace ui
 {
@@ -60,11 +59,8 @@ namespace ui
 
     void CUIStaticText::Draw()
     {
-        renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
         BindForDraw();
-        gl->DepthMode(m_bDepthWrite, m_nDepthFunc);
-        gl->BlendMode(m_bBlend, m_nBlendSrc, m_nBlendDst);
-        gl->AlphaMode(m_bAlphaTest, m_nAlphaFunc, m_fAlphaRef);
+        ApplyDrawModes(m_bDepthWrite, m_nDepthFunc);
         if (m_bHasFont && m_pFont != nullptr && m_nTextLength > 0)
         {
             m_pFont->Print(static_cast<int>(m_drawPosition.x), static_cast<int>(m_drawPosition.y), "%s",
