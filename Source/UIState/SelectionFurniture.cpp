@@ -131,14 +131,20 @@ void CSelectionFurniture::SelectOnly(ui::CUIButton* buttons, int count, int sele
         buttons[k].m_bEnabled = k == selected;
 }
 
+void CSelectionFurniture::LayoutWithPressedLook(ui::CUIBase& widget, float width, float height, float centreX,
+                                                float centreY, int normalX, int normalY, int pressedX, int pressedY)
+{
+    CUIStateBase::LayoutWidget(widget, width, height, centreX, centreY, normalX, normalY);
+    CUIStateBase::SetLook(widget, ui::GUI_STATE_PRESSED, pressedX, pressedY, static_cast<int>(width),
+                          static_cast<int>(height));
+    // Defining the pressed look made it current; start from the normal one.
+    widget.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+}
+
 void CSelectionFurniture::LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX,
                                       int normalX, int normalY, int litX, int litY)
 {
-    CUIStateBase::LayoutWidget(arrow, width, height, centreX, STRIP_Y, normalX, normalY);
-    CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, litX, litY, static_cast<int>(width),
-                          static_cast<int>(height));
-    // Defining the lit look made it current; the arrow starts unlit.
-    arrow.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
+    LayoutWithPressedLook(arrow, width, height, centreX, STRIP_Y, normalX, normalY, litX, litY);
     CUIStateBase::EnableBlending(arrow);
 }
 

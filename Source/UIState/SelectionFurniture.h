@@ -7,6 +7,7 @@
 
 namespace ui
 {
+    class CUIBase;
     class CUIButton;
     class CUIStaticImage;
     class CUIStaticText;
@@ -62,6 +63,10 @@ public:
     static int FirstClicked(const ui::CUIButton* buttons, int count);
     // Shows buttons[selected] as the selection and the others grey.
     static void SelectOnly(ui::CUIButton* buttons, int count, int selected);
+    // A widget width x height at the centre with two looks of its size from
+    // the UI atlas: the normal one, shown, and the pressed (or lit) one.
+    static void LayoutWithPressedLook(ui::CUIBase& widget, float width, float height, float centreX, float centreY,
+                                      int normalX, int normalY, int pressedX, int pressedY);
     // An arrow of a screen's own, width x height at (centreX, 160) on the
     // UI atlas, with its normal and lit (highlighted) pictures; blended.
     static void LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX, int normalX,
