@@ -18,20 +18,6 @@ namespace
     const float ARROW_WIDTH = 24.0f;
     const float QUIT_X = 20.0f;
     const float RESTART_X = 460.0f;
-    const float ARROW_Y = 160.0f;
-
-    void SetupArrow(ui::CUIStaticImage& arrow, float x, float height, int normalX, int normalY, int pressedX,
-                    int pressedY)
-    {
-        const int atlasHeight = static_cast<int>(height);
-        CUIStateBase::LayoutWidget(arrow, ARROW_WIDTH, height, x, ARROW_Y, normalX, normalY,
-                                   static_cast<int>(ARROW_WIDTH), atlasHeight);
-        CUIStateBase::SetLook(arrow, ui::GUI_STATE_PRESSED, pressedX, pressedY, static_cast<int>(ARROW_WIDTH),
-                              atlasHeight);
-        // Defining the pressed look made it current; start on the normal one.
-        arrow.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
-        CUIStateBase::EnableBlending(arrow);
-    }
 }
 
 CUIStatePauseScreen::CUIStatePauseScreen(CStateManager& manager) : IState(manager)
@@ -49,9 +35,9 @@ void CUIStatePauseScreen::Enter()
 
     // The two strips stand where the selection screens have theirs.
     SetupBackStrip(m_quitStrip);
-    SetupArrow(m_quitArrow, QUIT_X, 152.0f, 416, 56, 560, 56);
+    SetupStripArrow(m_quitArrow, ARROW_WIDTH, 152.0f, QUIT_X, 416, 56, 560, 56);
     SetupForwardStrip(m_restartStrip);
-    SetupArrow(m_restartArrow, RESTART_X, 128.0f, 488, 0, 632, 0);
+    SetupStripArrow(m_restartArrow, ARROW_WIDTH, 128.0f, RESTART_X, 488, 0, 632, 0);
 
     // The pause key resumes.
     input::SetVirtualButtonCentre(input::VB_PAUSE, RESUME_X, RESUME_Y);
