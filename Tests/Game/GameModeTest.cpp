@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Camera/CGameCamera.h"
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "GLContext.h"
 #include "GameModes/CGameModeBalloonBurst.h"
 #include "GameModes/CGameModeCoinCollect.h"
@@ -187,38 +187,14 @@ protected:
                                            testsupport::BUNDLE_COLLISIONS | testsupport::BUNDLE_SOUNDS |
                                            testsupport::BUNDLE_LAYOUTS;
 
-    static void SetUpTestSuite()
-    {
-        ms_pGL = new testsupport::GLContext();
-        if (!ms_pGL->IsValid())
-            return;
-        renderer::COpenGL::Initialise();
-        renderer::COpenGL::GetInstance()->Init();
-        snd::COpenAL::Initialise();
-        snd::CSoundManager::Initialise();
-        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (ms_bLoaded)
-        {
-            testsupport::DeleteBundleRegistries(REGISTRIES);
-            ms_bLoaded = false;
-        }
-        snd::COpenAL::Shutdown();
-        snd::CSoundManager::Shutdown();
-        if (renderer::COpenGL::ms_Instance)
-            renderer::COpenGL::Shutdown();
-        delete ms_pGL;
-        ms_pGL = nullptr;
-    }
+    static void SetUpTestSuite() { ms_world.Start(); }
+    static void TearDownTestSuite() { ms_world.Stop(); }
 
     void SetUp() override
     {
         m_savedOptions = gGameOptions;
-        REQUIRE_GL(*ms_pGL);
-        ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+        REQUIRE_GL(Gl());
+        ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
         snd::CSoundManager::GetInstance()->StopAll();
         math::InitRandomTables(7u);
         gGameOptions.nLevel = 0;
@@ -230,7 +206,7 @@ protected:
     void TearDown() override
     {
         gGameOptions = m_savedOptions;
-        if (ms_pGL->IsValid())
+        if (Gl().IsValid())
             glDisable(GL_NORMALIZE);
     }
 
@@ -242,12 +218,12 @@ protected:
     }
 
     TGameOptions m_savedOptions = TGameOptions();
-    static testsupport::GLContext* ms_pGL;
-    static bool ms_bLoaded;
+    static const testsupport::GLContext& Gl() { return ms_world.Gl(); }
+
+    static testsupport::BundleWorld ms_world;
 };
 
-testsupport::GLContext* GameMode::ms_pGL = nullptr;
-bool GameMode::ms_bLoaded = false;
+testsupport::BundleWorld GameMode::ms_world(GameMode::REGISTRIES, testsupport::BundleWorld::WITH_SOUND);
 
 // ---------------------------------------------------------------- rules
 

@@ -13,7 +13,7 @@
 
 #include <GLES/gl.h>
 
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "GLContext.h"
 #include "GameObjects/CEntity.h"
 #include "GameObjects/CGameObjectBalloon.h"
@@ -91,33 +91,13 @@ protected:
     static const unsigned int REGISTRIES =
         testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS | testsupport::BUNDLE_COLLISIONS;
 
-    static void SetUpTestSuite()
-    {
-        ms_pGL = new testsupport::GLContext();
-        if (!ms_pGL->IsValid())
-            return;
-        renderer::COpenGL::Initialise();
-        renderer::COpenGL::GetInstance()->Init();
-        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (ms_bLoaded)
-        {
-            testsupport::DeleteBundleRegistries(REGISTRIES);
-            ms_bLoaded = false;
-        }
-        if (renderer::COpenGL::ms_Instance)
-            renderer::COpenGL::Shutdown();
-        delete ms_pGL;
-        ms_pGL = nullptr;
-    }
+    static void SetUpTestSuite() { ms_world.Start(); }
+    static void TearDownTestSuite() { ms_world.Stop(); }
 
     void SetUp() override
     {
-        REQUIRE_GL(*ms_pGL);
-        ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+        REQUIRE_GL(Gl());
+        ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
         glDisable(GL_LIGHT0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
@@ -130,12 +110,12 @@ protected:
         return *model;
     }
 
-    static testsupport::GLContext* ms_pGL;
-    static bool ms_bLoaded;
+    static const testsupport::GLContext& Gl() { return ms_world.Gl(); }
+
+    static testsupport::BundleWorld ms_world;
 };
 
-testsupport::GLContext* Level::ms_pGL = nullptr;
-bool Level::ms_bLoaded = false;
+testsupport::BundleWorld Level::ms_world(Level::REGISTRIES, testsupport::BundleWorld::WITHOUT_SOUND);
 
 TEST(LevelBase, ConstructsEmptyWithBlackSkyAndNoMesh)
 {
@@ -425,9 +405,9 @@ TEST_F(Level, SkyGradientRunsFromTheBottomColourUpToTheTopColour)
         gl->EnableLighting();
         level.SetupBackground();
 
-        const std::vector<std::uint8_t> top = ms_pGL->ReadPixel(319, 240);
-        const std::vector<std::uint8_t> bottom = ms_pGL->ReadPixel(0, 240);
-        const std::vector<std::uint8_t> middle = ms_pGL->ReadPixel(160, 5);
+        const std::vector<std::uint8_t> top = Gl().ReadPixel(319, 240);
+        const std::vector<std::uint8_t> bottom = Gl().ReadPixel(0, 240);
+        const std::vector<std::uint8_t> middle = Gl().ReadPixel(160, 5);
         for (int i = 0; i < 3; ++i)
         {
             EXPECT_NEAR(top[i], c.top[i], 3) << "top " << i;
@@ -465,7 +445,7 @@ TEST_F(Level, WhatIsDrawnAfterTheSkyLiesInFront)
     glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glDisableClientState(GL_VERTEX_ARRAY);
-    const std::vector<std::uint8_t> pixel = ms_pGL->ReadPixel(160, 240);
+    const std::vector<std::uint8_t> pixel = Gl().ReadPixel(160, 240);
     EXPECT_EQ(pixel[0], 255);
     EXPECT_EQ(pixel[1], 0);
     EXPECT_EQ(pixel[2], 255);
@@ -544,14 +524,14 @@ TEST_F(Level, BalloonDrawsTintedScaledAndOnlyWhileActive)
     red.Draw();
     EXPECT_EQ(model->m_pMaterials[0].ambient.x, 1.0f);
     EXPECT_EQ(model->m_pMaterials[0].ambient.z, 0.0f);
-    const int full = Coverage(*ms_pGL);
+    const int full = Coverage(Gl());
     EXPECT_GT(full, 40);
 
     ViewOrigin(radius);
     blue.Draw();
     EXPECT_EQ(model->m_pMaterials[0].ambient.x, 0.0f);
     EXPECT_EQ(model->m_pMaterials[0].ambient.z, 1.0f);
-    const int small = Coverage(*ms_pGL);
+    const int small = Coverage(Gl());
     EXPECT_GT(small, 0);
     EXPECT_LT(small * 20, full) << "a tenth of the size covers about a hundredth";
 
@@ -559,7 +539,7 @@ TEST_F(Level, BalloonDrawsTintedScaledAndOnlyWhileActive)
     ViewOrigin(radius);
     red.m_bActive = false;
     red.Draw();
-    EXPECT_EQ(Coverage(*ms_pGL), 0);
+    EXPECT_EQ(Coverage(Gl()), 0);
     EXPECT_EQ(model->m_pMaterials[0].ambient.z, 1.0f);
 }
 
@@ -574,7 +554,7 @@ TEST_F(Level, CoinDrawsAtItsPositionTurnedByItsHeading)
     coin.m_pModel = model;
     ViewOrigin(radius);
     coin.Draw();
-    const int faceOn = Coverage(*ms_pGL);
+    const int faceOn = Coverage(Gl());
     ASSERT_GT(faceOn, 20);
 
     // A coin is a flat disc: a quarter turn shows it edge-on (or, were it
@@ -582,7 +562,7 @@ TEST_F(Level, CoinDrawsAtItsPositionTurnedByItsHeading)
     coin.m_rotation.y = 90.0f;
     ViewOrigin(radius);
     coin.Draw();
-    const int turned = Coverage(*ms_pGL);
+    const int turned = Coverage(Gl());
     EXPECT_TRUE(turned * 2 < faceOn || faceOn * 2 < turned) << faceOn << " vs " << turned;
 
     // Raised above the view's centre it shows in the upper half only.
@@ -590,11 +570,11 @@ TEST_F(Level, CoinDrawsAtItsPositionTurnedByItsHeading)
     coin.m_position = math::CVector3D(0.0f, 1.5f * radius, 0.0f);
     ViewOrigin(radius);
     coin.Draw();
-    EXPECT_GT(Coverage(*ms_pGL, 240, 480), 0);
-    EXPECT_EQ(Coverage(*ms_pGL, 0, 200), 0);
+    EXPECT_GT(Coverage(Gl(), 240, 480), 0);
+    EXPECT_EQ(Coverage(Gl(), 0, 200), 0);
 
     ViewOrigin(radius);
     coin.m_bActive = false;
     coin.Draw();
-    EXPECT_EQ(Coverage(*ms_pGL), 0);
+    EXPECT_EQ(Coverage(Gl()), 0);
 }

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "Camera/CGameCamera.h"
 #include "GLContext.h"
 #include "Input/InputState.h"
@@ -73,39 +73,24 @@ namespace gameovertest
     public:
         static void SetUpTestSuite()
         {
-            ms_gl = std::make_unique<testsupport::GLContext>();
-            if (!ms_gl->IsValid())
+            ms_world.Start();
+            if (!ms_world.Gl().IsValid())
             {
                 return;
             }
-            renderer::COpenGL::Initialise();
-            Gl().Init();
             Gl().m_bRotated = true;
-            snd::COpenAL::Initialise();
-            snd::CSoundManager::Initialise();
-
-            if (!testsupport::LoadBundleRegistries(testsupport::BUNDLE_ALL))
+            if (!ms_world.IsLoaded())
             {
                 ADD_FAILURE() << "no asset bundle";
             }
         }
 
-        static void TearDownTestSuite()
-        {
-            if (ms_gl && ms_gl->IsValid())
-            {
-                snd::CSoundManager::Shutdown();
-                testsupport::DeleteBundleRegistries(testsupport::BUNDLE_ALL);
-                snd::COpenAL::Shutdown();
-                renderer::COpenGL::Shutdown();
-            }
-            ms_gl.reset();
-        }
+        static void TearDownTestSuite() { ms_world.Stop(); }
 
     protected:
         void SetUp() override
         {
-            REQUIRE_GL(*ms_gl);
+            REQUIRE_GL(ms_world.Gl());
             SetDefaultGameOptions();
             SetDefaultRecordTables();
             ASSERT_EQ(BuildSaveFilePaths(m_documents.Path().c_str()), 0);
@@ -255,7 +240,7 @@ namespace gameovertest
 
         static constexpr float FRAME = 1.0f / 60.0f;
 
-        static std::unique_ptr<testsupport::GLContext> ms_gl;
+        static testsupport::BundleWorld ms_world;
 
         testsupport::TempDir m_documents;
         CStateManager m_game;
@@ -263,7 +248,7 @@ namespace gameovertest
         std::vector<std::uint8_t> m_pixels;
     };
 
-    inline std::unique_ptr<testsupport::GLContext> ScreenWorld::ms_gl;
+    inline testsupport::BundleWorld ScreenWorld::ms_world(testsupport::BUNDLE_ALL, testsupport::BundleWorld::WITH_SOUND);
 }
 
 #endif
