@@ -46,7 +46,7 @@ namespace
 CGameMode::CGameMode(CPlane& plane) : m_pPlane(&plane)
 {
     const int location = gamemodes::CurrentLocation();
-    if (location < 0 || static_cast<std::size_t>(location) >= GameModels::ModelList.size())
+    if (location < 0)
         return;
     const GameModels::EModels id = static_cast<GameModels::EModels>(location);
     mdl::CModelQFM* model = GameModels::GetGameModel(id);

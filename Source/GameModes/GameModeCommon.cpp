@@ -2,14 +2,13 @@
 
 #include <AL/al.h>
 
-#include <cstddef>
-
 #include "Collision/CSphere.h"
 #include "GameObjects/CEntity.h"
 #include "Legacy/CModelQFM.h"
 #include "Level/LevelTables.h"
 #include "Loaders/GameLayouts.h"
 #include "Loaders/GameTextures.h"
+#include "Loaders/RegistryList.h"
 #include "Plane/CPlane.h"
 #include "SaveData.h"
 #include "Sound/CSoundManager.h"
@@ -19,14 +18,6 @@ namespace
     const float PICKUP_REFERENCE_DISTANCE = 500.0f;
     const float PICKUP_MAX_DISTANCE = 10000.0f;
     const int NO_SOUND = -1;
-
-    // The registry's buffer for the sound; -1 when the registry lacks it.
-    int SoundBuffer(GameSounds::ESounds sound)
-    {
-        if (static_cast<std::size_t>(sound) >= GameSounds::SoundList.size())
-            return NO_SOUND;
-        return static_cast<int>(GameSounds::GetGameSound(sound));
-    }
 
     void PlayAt(ALuint source, ALuint buffer, const math::CVector3D& position)
     {
@@ -52,18 +43,18 @@ namespace gamemodes
 
     CQFMLayout* FindLayout(int index)
     {
-        if (index < 0 || static_cast<std::size_t>(index) >= GameLayouts::LayoutList.size())
+        // The registry answers null for an index past its end.
+        if (index < 0)
             return nullptr;
         return GameLayouts::GetGameLayout(static_cast<GameLayouts::ELayouts>(index));
     }
 
     mdl::CModelQFM* ObjectModel(GameModels::EModels id)
     {
-        if (static_cast<std::size_t>(id) >= GameModels::ModelList.size())
-            return nullptr;
         mdl::CModelQFM* model = GameModels::GetGameModel(id);
-        if (model != nullptr && GameTextures::TextureList.size() > GameTextures::TEXTURE_OBJECTS)
-            model->SetTextureToMaterial(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS), 0, 0);
+        const unsigned int atlas = GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS);
+        if (model != nullptr && atlas != Registry::NO_NAME)
+            model->SetTextureToMaterial(atlas, 0, 0);
         return model;
     }
 
@@ -84,7 +75,7 @@ namespace gamemodes
     void PlayPickupSound(int& source, int& buffer, GameSounds::ESounds sound, const math::CVector3D& position)
     {
         source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
-        buffer = SoundBuffer(sound);
+        buffer = static_cast<int>(GameSounds::GetGameSound(sound));
         if (source == NO_SOUND || buffer == NO_SOUND)
             return;
         PlayAt(static_cast<ALuint>(source), static_cast<ALuint>(buffer), position);
