@@ -76,7 +76,7 @@ void CUIStateLevelSelect::Enter()
     ClearTouchState();
     Furniture().Layout(120.0f, 120, 190, DefaultMessage1, DefaultMessage2);
     // This screen's forward arrow is the taller one that says a run starts.
-    CSelectionFurniture::LayoutArrow(m_forwardArrow, 24.0f, 96.0f, 460.0f, 464, 0, 608, 0);
+    SetupStripArrow(m_forwardArrow, 24.0f, 96.0f, 460.0f, 464, 0, 608, 0);
 
     for (int k = 0; k < NUM_LOCATIONS; ++k)
     {

@@ -36,9 +36,13 @@ namespace
 
     void LayoutMenuButton(ui::CUIButton& button, const TMenuButton& layout)
     {
-        CSelectionFurniture::LayoutWithPressedLook(button, layout.fWidth, layout.fHeight, layout.fCentreX,
-                                                   layout.fCentreY, layout.nNormalX, layout.nNormalY,
-                                                   layout.nPressedX, layout.nPressedY);
+        const int width = static_cast<int>(layout.fWidth);
+        const int height = static_cast<int>(layout.fHeight);
+        CUIStateBase::LayoutWidget(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY,
+                                   layout.nNormalX, layout.nNormalY);
+        CUIStateBase::SetLook(button, ui::GUI_STATE_PRESSED, layout.nPressedX, layout.nPressedY, width, height);
+        // Defining the pressed look made it current; start from the normal one.
+        button.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
         CUIStateBase::SetHitArea(button, layout.fWidth, layout.fHeight, layout.fCentreX, layout.fCentreY);
         button.m_bImmediate = false;
     }

@@ -136,8 +136,8 @@ void CUIStateOptions::Enter()
     LayoutChoices();
 
     // This screen's arrows are its own.
-    CSelectionFurniture::LayoutArrow(m_backArrow, 24.0f, 64.0f, 20.0f, 464, 96, 608, 96);
-    CSelectionFurniture::LayoutArrow(m_forwardArrow, 24.0f, 72.0f, 460.0f, 440, 0, 584, 0);
+    SetupStripArrow(m_backArrow, 24.0f, 64.0f, 20.0f, 464, 96, 608, 96);
+    SetupStripArrow(m_forwardArrow, 24.0f, 72.0f, 460.0f, 440, 0, 584, 0);
 
     m_nOldDifficulty = gGameOptions.nDifficulty;
     m_nOldControlType = gGameOptions.nControlType;

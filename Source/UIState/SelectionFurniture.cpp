@@ -15,7 +15,6 @@ namespace
     const float FULL_TURN = 360.0f;
     const int PANEL_ICON_X = 0;
     const int PANEL_ICON_Y = 976;
-    const float STRIP_Y = 160.0f;
 }
 
 CSelectionFurniture::CSelectionFurniture(ui::CUIStaticImage& headerBar, ui::CUIStaticImage& title,
@@ -129,23 +128,6 @@ void CSelectionFurniture::SelectOnly(ui::CUIButton* buttons, int count, int sele
 {
     for (int k = 0; k < count; ++k)
         buttons[k].m_bEnabled = k == selected;
-}
-
-void CSelectionFurniture::LayoutWithPressedLook(ui::CUIBase& widget, float width, float height, float centreX,
-                                                float centreY, int normalX, int normalY, int pressedX, int pressedY)
-{
-    CUIStateBase::LayoutWidget(widget, width, height, centreX, centreY, normalX, normalY);
-    CUIStateBase::SetLook(widget, ui::GUI_STATE_PRESSED, pressedX, pressedY, static_cast<int>(width),
-                          static_cast<int>(height));
-    // Defining the pressed look made it current; start from the normal one.
-    widget.SetCurrentUVCoords(ui::GUI_STATE_NORMAL);
-}
-
-void CSelectionFurniture::LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX,
-                                      int normalX, int normalY, int litX, int litY)
-{
-    LayoutWithPressedLook(arrow, width, height, centreX, STRIP_Y, normalX, normalY, litX, litY);
-    CUIStateBase::EnableBlending(arrow);
 }
 
 void CSelectionFurniture::TurnPreview(float& angle, float dt)

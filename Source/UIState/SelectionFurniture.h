@@ -7,7 +7,6 @@
 
 namespace ui
 {
-    class CUIBase;
     class CUIButton;
     class CUIStaticImage;
     class CUIStaticText;
@@ -63,14 +62,6 @@ public:
     static int FirstClicked(const ui::CUIButton* buttons, int count);
     // Shows buttons[selected] as the selection and the others grey.
     static void SelectOnly(ui::CUIButton* buttons, int count, int selected);
-    // A widget width x height at the centre with two looks of its size from
-    // the UI atlas: the normal one, shown, and the pressed (or lit) one.
-    static void LayoutWithPressedLook(ui::CUIBase& widget, float width, float height, float centreX, float centreY,
-                                      int normalX, int normalY, int pressedX, int pressedY);
-    // An arrow of a screen's own, width x height at (centreX, 160) on the
-    // UI atlas, with its normal and lit (highlighted) pictures; blended.
-    static void LayoutArrow(ui::CUIStaticImage& arrow, float width, float height, float centreX, int normalX,
-                            int normalY, int litX, int litY);
     // The turn of a screen's 3D model (the plane and location previews, the
     // secret credits' logo): 25 degrees a second, wrapped once past 360.
     static void TurnPreview(float& angle, float dt);
