@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "Camera/CGameCamera.h"
 #include "Core/iphone/CIPhonePlatform.h"
 #include "GLContext.h"
@@ -54,33 +54,15 @@ namespace maingametest
                                                testsupport::BUNDLE_COLLISIONS | testsupport::BUNDLE_FONTS |
                                                testsupport::BUNDLE_LAYOUTS;
 
-        static void SetUpTestSuite()
-        {
-            ms_pGL = new testsupport::GLContext();
-            if (!ms_pGL->IsValid())
-                return;
-            renderer::COpenGL::Initialise();
-            renderer::COpenGL::GetInstance()->Init();
-            ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
-        }
-
-        static void TearDownTestSuite()
-        {
-            if (ms_bLoaded)
-            {
-                testsupport::DeleteBundleRegistries(REGISTRIES);
-                ms_bLoaded = false;
-            }
-            if (renderer::COpenGL::ms_Instance != nullptr)
-                renderer::COpenGL::Shutdown();
-            delete ms_pGL;
-            ms_pGL = nullptr;
-        }
+        // Each test starts its own sound pool (SetUp), so the suite's world
+        // has none.
+        static void SetUpTestSuite() { ms_world.Start(); }
+        static void TearDownTestSuite() { ms_world.Stop(); }
 
         void SetUp() override
         {
-            REQUIRE_GL(*ms_pGL);
-            ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+            REQUIRE_GL(ms_world.Gl());
+            ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
             m_savedOptions = gGameOptions;
             m_savedInput = gGameInput;
             std::memcpy(&m_savedRecords, &gSaveData, sizeof(gSaveData));
@@ -206,8 +188,7 @@ namespace maingametest
             ASSERT_EQ(AL_NO_ERROR, alGetError());
         }
 
-        static inline testsupport::GLContext* ms_pGL = nullptr;
-        static inline bool ms_bLoaded = false;
+        static inline testsupport::BundleWorld ms_world{REGISTRIES, testsupport::BundleWorld::WITHOUT_SOUND};
 
         TGameOptions m_savedOptions;
         TGameInput m_savedInput;

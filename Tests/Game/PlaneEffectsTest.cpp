@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "Camera/CGameCamera.h"
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
@@ -25,7 +25,6 @@
 #include "Plane/CPlane.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
-#include "Sound/COpenAL.h"
 #include "Sound/CSoundManager.h"
 
 namespace
@@ -104,37 +103,13 @@ protected:
     static const unsigned int REGISTRIES =
         testsupport::BUNDLE_TEXTURES | testsupport::BUNDLE_MODELS | testsupport::BUNDLE_SOUNDS;
 
-    static void SetUpTestSuite()
-    {
-        ms_pGL = new testsupport::GLContext();
-        if (!ms_pGL->IsValid())
-            return;
-        renderer::COpenGL::Initialise();
-        renderer::COpenGL::GetInstance()->Init();
-        snd::COpenAL::Initialise();
-        snd::CSoundManager::Initialise();
-        ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (ms_bLoaded)
-        {
-            testsupport::DeleteBundleRegistries(REGISTRIES);
-            ms_bLoaded = false;
-        }
-        snd::CSoundManager::Shutdown();
-        snd::COpenAL::Shutdown();
-        if (renderer::COpenGL::ms_Instance != nullptr)
-            renderer::COpenGL::Shutdown();
-        delete ms_pGL;
-        ms_pGL = nullptr;
-    }
+    static void SetUpTestSuite() { ms_world.Start(); }
+    static void TearDownTestSuite() { ms_world.Stop(); }
 
     void SetUp() override
     {
-        REQUIRE_GL(*ms_pGL);
-        ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+        REQUIRE_GL(ms_world.Gl());
+        ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
         m_savedOptions = gGameOptions;
         m_savedInput = gGameInput;
         m_savedCamera = cam::gGameCamera;
@@ -157,7 +132,7 @@ protected:
 
     void TearDown() override
     {
-        if (ms_bLoaded)
+        if (ms_world.IsLoaded())
             snd::CSoundManager::GetInstance()->StopAll();
         gGameOptions = m_savedOptions;
         gGameInput = m_savedInput;
@@ -190,16 +165,14 @@ protected:
         plane.m_fire.DestroySystem();
     }
 
-    static testsupport::GLContext* ms_pGL;
-    static bool ms_bLoaded;
+    static testsupport::BundleWorld ms_world;
 
     TGameOptions m_savedOptions;
     TGameInput m_savedInput;
     cam::CGameCamera m_savedCamera;
 };
 
-testsupport::GLContext* PlaneEffects::ms_pGL = nullptr;
-bool PlaneEffects::ms_bLoaded = false;
+testsupport::BundleWorld PlaneEffects::ms_world(PlaneEffects::REGISTRIES, testsupport::BundleWorld::WITH_SOUND);
 
 // The shadow's atlas corners and the three effects' set-up.
 TEST_F(PlaneEffects, ConstructionSetsUpShadowAndEffects)

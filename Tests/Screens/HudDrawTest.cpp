@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "BundleRegistries.h"
+#include "BundleWorld.h"
 #include "GLContext.h"
 #include "Input/InputState.h"
 #include "Render/COpenGLES.h"
@@ -40,31 +39,17 @@ namespace
 
         static void SetUpTestSuite()
         {
-            ms_gl.reset(new testsupport::GLContext());
-            if (!ms_gl->IsValid())
-                return;
-            renderer::COpenGL::Initialise();
-            renderer::COpenGL::GetInstance()->Init();
-            renderer::COpenGL::GetInstance()->m_bRotated = true;
-            ms_bLoaded = testsupport::LoadBundleRegistries(REGISTRIES);
+            ms_world.Start();
+            if (renderer::COpenGL::ms_Instance != nullptr)
+                renderer::COpenGL::GetInstance()->m_bRotated = true;
         }
 
-        static void TearDownTestSuite()
-        {
-            if (ms_bLoaded)
-            {
-                testsupport::DeleteBundleRegistries(REGISTRIES);
-                ms_bLoaded = false;
-            }
-            if (renderer::COpenGL::ms_Instance != nullptr)
-                renderer::COpenGL::Shutdown();
-            ms_gl.reset();
-        }
+        static void TearDownTestSuite() { ms_world.Stop(); }
 
         void SetUp() override
         {
-            REQUIRE_GL(*ms_gl);
-            ASSERT_TRUE(ms_bLoaded) << "no bundle at FLITWING_BUNDLE_DIR";
+            REQUIRE_GL(ms_world.Gl());
+            ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
             m_savedOptions = gGameOptions;
             m_savedInput = gGameInput;
             std::memset(&input::gInputState, 0, sizeof(input::gInputState));
@@ -118,8 +103,7 @@ namespace
         std::vector<std::uint8_t> m_pixels;
 
     private:
-        static inline std::unique_ptr<testsupport::GLContext> ms_gl;
-        static inline bool ms_bLoaded = false;
+        static inline testsupport::BundleWorld ms_world{REGISTRIES, testsupport::BundleWorld::WITHOUT_SOUND};
         TGameOptions m_savedOptions;
         TGameInput m_savedInput;
     };
