@@ -159,10 +159,7 @@ void CUIStateGameOverFailure::Update(float dt)
 {
     m_headerBar.Update(dt);
     m_title.Update(dt);
-    for (auto& lines : m_separators)
-    {
-        UpdateWidgets(lines, dt);
-    }
+    UpdateWidgets(m_separators, dt);
     UpdateWidgets(m_rowPanels, dt);
     m_rows.Update(dt);
     m_unplacedLabel.Update(dt);

@@ -193,10 +193,7 @@ void CUIStateGameOverSuccess::Update(float dt)
 {
     m_headerBar.Update(dt);
     m_title.Update(dt);
-    for (auto& lines : m_separators)
-    {
-        UpdateWidgets(lines, dt);
-    }
+    UpdateWidgets(m_separators, dt);
     UpdateWidgets(m_rowPanels, dt);
     m_rows.Update(dt);
     UpdateWidgets(m_letterArrows, dt);

@@ -258,10 +258,7 @@ void CUIStateRecords::Update(float dt)
     UpdateWidgets(m_locationButtons, dt);
     UpdateWidgets(m_tableButtons, dt);
     m_locationName.Update(dt);
-    for (auto& lines : m_separators)
-    {
-        UpdateWidgets(lines, dt);
-    }
+    UpdateWidgets(m_separators, dt);
     UpdateWidgets(m_rowBackgrounds, dt);
     m_rows.Update(dt);
     m_backStrip.Update(dt);

@@ -66,6 +66,16 @@ void UpdateWidgets(Widget (&widgets)[N], float dt)
     }
 }
 
+// Every widget of a table of rows, row by row.
+template <typename Widget, std::size_t N, std::size_t M>
+void UpdateWidgets(Widget (&rows)[N][M], float dt)
+{
+    for (Widget(&row)[M] : rows)
+    {
+        UpdateWidgets(row, dt);
+    }
+}
+
 template <typename Widget, std::size_t N>
 void DrawWidgets(Widget (&widgets)[N])
 {
