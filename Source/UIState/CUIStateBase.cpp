@@ -28,6 +28,16 @@ namespace
     const float PANEL_ICON_SIZE = 48.0f;
     const float PANEL_LINE_X = 104.0f;
     const float PANEL_LINE_Y[2] = {36.0f, 23.0f};
+    const int STRIP_ATLAS_Y = 294;
+
+    // A full-height edge strip at centreX, cut from the atlas at (atlasX,
+    // 294), touched where it is drawn, clicking when the press ends.
+    void LayoutStrip(ui::CUIButton& button, float centreX, int atlasX)
+    {
+        CUIStateBase::LayoutWidget(button, STRIP_WIDTH, STRIP_HEIGHT, centreX, STRIP_Y, atlasX, STRIP_ATLAS_Y);
+        CUIStateBase::SetHitArea(button, STRIP_WIDTH, STRIP_HEIGHT, centreX, STRIP_Y);
+        button.m_bImmediate = false;
+    }
 }
 
 CUIStateBase::CUIStateBase() : m_nSoundSource(NO_NAME), m_nSoundBuffer(NO_NAME)
@@ -129,9 +139,7 @@ void CUIStateBase::SetupTitle(ui::CUIStaticImage& image, float width, int atlasX
 
 void CUIStateBase::SetupBackStrip(ui::CUIButton& button)
 {
-    LayoutWidget(button, STRIP_WIDTH, STRIP_HEIGHT, BACK_X, STRIP_Y, 480, 294);
-    SetHitArea(button, STRIP_WIDTH, STRIP_HEIGHT, BACK_X, STRIP_Y);
-    button.m_bImmediate = false;
+    LayoutStrip(button, BACK_X, 480);
 }
 
 void CUIStateBase::SetupBackArrow(ui::CUIStaticImage& image)
@@ -141,9 +149,7 @@ void CUIStateBase::SetupBackArrow(ui::CUIStaticImage& image)
 
 void CUIStateBase::SetupForwardStrip(ui::CUIButton& button)
 {
-    LayoutWidget(button, STRIP_WIDTH, STRIP_HEIGHT, FORWARD_X, STRIP_Y, 520, 294);
-    SetHitArea(button, STRIP_WIDTH, STRIP_HEIGHT, FORWARD_X, STRIP_Y);
-    button.m_bImmediate = false;
+    LayoutStrip(button, FORWARD_X, 520);
 }
 
 void CUIStateBase::SetupForwardArrow(ui::CUIStaticImage& image)
