@@ -48,6 +48,26 @@ void CUIStateGameOverFailure::StartResultSound(GameSounds::ESounds sound, int& s
     StartSound(sound, eye.x, eye.y, eye.z, source, buffer);
 }
 
+CUIStateGameOverFailure::EResultStrip CUIStateGameOverFailure::CheckStrips(const ui::CUIButton& backStrip,
+                                                                         ui::CUIStaticImage& backArrow,
+                                                                         const ui::CUIButton& forwardStrip,
+                                                                         ui::CUIStaticImage& forwardArrow)
+{
+    if (backStrip.m_bArmed)
+    {
+        backArrow.m_bHighlight = true;
+    }
+    if (backStrip.m_bClicked)
+    {
+        return RESULT_STRIP_BACK;
+    }
+    if (forwardStrip.m_bArmed)
+    {
+        forwardArrow.m_bHighlight = true;
+    }
+    return forwardStrip.m_bClicked ? RESULT_STRIP_FORWARD : RESULT_STRIP_NONE;
+}
+
 void CUIStateGameOverFailure::LeaveToMainMenu(CStateManager& uiManager)
 {
     ReplaceBothStates<CGameStateMainMenu, CUIStateMainMenu>(uiManager);
@@ -171,29 +191,18 @@ void CUIStateGameOverFailure::Update(float dt)
     m_forwardStrip.Update(dt);
     m_forwardArrow.Update(dt);
 
-    if (m_pManager == nullptr)
+    const EResultStrip strip = CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
+    if (strip == RESULT_STRIP_NONE || m_pManager == nullptr)
     {
         return;
     }
-    if (m_backStrip.m_bArmed)
-    {
-        m_backArrow.m_bHighlight = true;
-    }
-    if (m_backStrip.m_bClicked)
+    if (strip == RESULT_STRIP_BACK)
     {
         PlaySound(GameSounds::SOUND_MENU_BACK);
         LeaveToMainMenu(*m_pManager); // deletes this screen
         return;
     }
-    if (m_forwardStrip.m_bArmed)
-    {
-        m_forwardArrow.m_bHighlight = true;
-    }
-    if (m_forwardStrip.m_bClicked)
-    {
-        StartAnotherRun(*m_pManager); // deletes this screen
-        return;
-    }
+    StartAnotherRun(*m_pManager); // deletes this screen
 }
 
 void CUIStateGameOverFailure::Draw()

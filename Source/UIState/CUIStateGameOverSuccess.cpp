@@ -208,25 +208,20 @@ void CUIStateGameOverSuccess::Update(float dt)
 
     // The exits come before this frame's letters are written, so the file
     // gets the letters of the frame before.
-    if (m_backStrip.m_bArmed)
-    {
-        m_backArrow.m_bHighlight = true;
-    }
-    if (m_backStrip.m_bClicked && m_pManager != nullptr)
+    const CUIStateGameOverFailure::EResultStrip strip =
+        CUIStateGameOverFailure::CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
+    if (strip != CUIStateGameOverFailure::RESULT_STRIP_NONE && m_pManager != nullptr)
     {
         SaveRecords();
-        PlaySound(GameSounds::SOUND_MENU_BACK);
-        CUIStateGameOverFailure::LeaveToMainMenu(*m_pManager); // deletes this screen
-        return;
-    }
-    if (m_forwardStrip.m_bArmed)
-    {
-        m_forwardArrow.m_bHighlight = true;
-    }
-    if (m_forwardStrip.m_bClicked && m_pManager != nullptr)
-    {
-        SaveRecords();
-        CUIStateGameOverFailure::StartAnotherRun(*m_pManager); // deletes this screen
+        if (strip == CUIStateGameOverFailure::RESULT_STRIP_BACK)
+        {
+            PlaySound(GameSounds::SOUND_MENU_BACK);
+            CUIStateGameOverFailure::LeaveToMainMenu(*m_pManager); // deletes this screen
+        }
+        else
+        {
+            CUIStateGameOverFailure::StartAnotherRun(*m_pManager); // deletes this screen
+        }
         return;
     }
 
