@@ -125,6 +125,19 @@ void CUIStateBase::SetOverlayDrawState(ui::CUIBase& widget)
     widget.SetDepthMode(false, GL_LESS);
 }
 
+CUIStateBase::EStripClick CUIStateBase::CheckStrips(const ui::CUIButton& backStrip, ui::CUIStaticImage& backArrow,
+                                                     const ui::CUIButton& forwardStrip,
+                                                     ui::CUIStaticImage& forwardArrow)
+{
+    if (backStrip.m_bArmed)
+        backArrow.m_bHighlight = true;
+    if (backStrip.m_bClicked)
+        return STRIP_CLICK_BACK;
+    if (forwardStrip.m_bArmed)
+        forwardArrow.m_bHighlight = true;
+    return forwardStrip.m_bClicked ? STRIP_CLICK_FORWARD : STRIP_CLICK_NONE;
+}
+
 void CUIStateBase::SetupHeaderBar(ui::CUIStaticImage& image)
 {
     LayoutWidget(image, 392.0f, TITLE_HEIGHT, 240.0f, HEADER_Y, 0, 414);

@@ -25,6 +25,14 @@ public:
     // The size of the UI atlas every screen passes for its rectangles.
     static const int ATLAS_SIZE = 1024;
 
+    // Which edge strip clicked this frame.
+    enum EStripClick
+    {
+        STRIP_CLICK_NONE = 0,
+        STRIP_CLICK_BACK,
+        STRIP_CLICK_FORWARD
+    };
+
     CUIStateBase();
     virtual ~CUIStateBase();
 
@@ -60,6 +68,12 @@ public:
     // are drawn over: 2D widgets all lie at one depth, so one that writes
     // depth hides what is drawn over it later.
     static void SetOverlayDrawState(ui::CUIBase& widget);
+
+    // Lights the arrow of an armed strip and tells which strip clicked, the
+    // back strip first: its click is taken before the forward strip is
+    // looked at.
+    static EStripClick CheckStrips(const ui::CUIButton& backStrip, ui::CUIStaticImage& backArrow,
+                                   const ui::CUIButton& forwardStrip, ui::CUIStaticImage& forwardArrow);
 
     // Shared furniture.
     static void SetupHeaderBar(ui::CUIStaticImage& image);

@@ -48,26 +48,6 @@ void CUIStateGameOverFailure::StartResultSound(GameSounds::ESounds sound, int& s
     StartSound(sound, eye.x, eye.y, eye.z, source, buffer);
 }
 
-CUIStateGameOverFailure::EResultStrip CUIStateGameOverFailure::CheckStrips(const ui::CUIButton& backStrip,
-                                                                         ui::CUIStaticImage& backArrow,
-                                                                         const ui::CUIButton& forwardStrip,
-                                                                         ui::CUIStaticImage& forwardArrow)
-{
-    if (backStrip.m_bArmed)
-    {
-        backArrow.m_bHighlight = true;
-    }
-    if (backStrip.m_bClicked)
-    {
-        return RESULT_STRIP_BACK;
-    }
-    if (forwardStrip.m_bArmed)
-    {
-        forwardArrow.m_bHighlight = true;
-    }
-    return forwardStrip.m_bClicked ? RESULT_STRIP_FORWARD : RESULT_STRIP_NONE;
-}
-
 void CUIStateGameOverFailure::LeaveToMainMenu(CStateManager& uiManager)
 {
     ReplaceBothStates<CGameStateMainMenu, CUIStateMainMenu>(uiManager);
@@ -191,12 +171,12 @@ void CUIStateGameOverFailure::Update(float dt)
     m_forwardStrip.Update(dt);
     m_forwardArrow.Update(dt);
 
-    const EResultStrip strip = CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
-    if (strip == RESULT_STRIP_NONE || m_pManager == nullptr)
+    const EStripClick strip = CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
+    if (strip == STRIP_CLICK_NONE || m_pManager == nullptr)
     {
         return;
     }
-    if (strip == RESULT_STRIP_BACK)
+    if (strip == STRIP_CLICK_BACK)
     {
         PlaySound(GameSounds::SOUND_MENU_BACK);
         LeaveToMainMenu(*m_pManager); // deletes this screen

@@ -31,20 +31,8 @@ public:
     void Update(float dt) override;
     void Draw() override;
 
-    // Which strip of a result screen clicked.
-    enum EResultStrip
-    {
-        RESULT_STRIP_NONE = 0,
-        RESULT_STRIP_BACK,
-        RESULT_STRIP_FORWARD
-    };
-
     // What both result screens share.
     //
-    // Lights the arrow of an armed strip and tells which strip clicked, the
-    // back strip first: its click ends the look before the forward strip.
-    static EResultStrip CheckStrips(const ui::CUIButton& backStrip, ui::CUIStaticImage& backArrow,
-                                    const ui::CUIButton& forwardStrip, ui::CUIStaticImage& forwardArrow);
     // Plays the result sound once at the game camera's eye, with the menu
     // sound's other settings; silent when no source is free or the sound did
     // not load. Both handles end as -1 or, without a buffer, as found.

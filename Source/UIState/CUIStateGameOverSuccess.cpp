@@ -208,12 +208,11 @@ void CUIStateGameOverSuccess::Update(float dt)
 
     // The exits come before this frame's letters are written, so the file
     // gets the letters of the frame before.
-    const CUIStateGameOverFailure::EResultStrip strip =
-        CUIStateGameOverFailure::CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
-    if (strip != CUIStateGameOverFailure::RESULT_STRIP_NONE && m_pManager != nullptr)
+    const EStripClick strip = CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow);
+    if (strip != STRIP_CLICK_NONE && m_pManager != nullptr)
     {
         SaveRecords();
-        if (strip == CUIStateGameOverFailure::RESULT_STRIP_BACK)
+        if (strip == STRIP_CLICK_BACK)
         {
             PlaySound(GameSounds::SOUND_MENU_BACK);
             CUIStateGameOverFailure::LeaveToMainMenu(*m_pManager); // deletes this screen

@@ -348,4 +348,43 @@ namespace
         EXPECT_FALSE(screen->m_choices[1].m_bEnabled);
         EXPECT_EQ(screen->m_nClicks, 2);
     }
+
+    // The strip check on the strips' flags as a frame leaves them: an armed
+    // strip lights its arrow, the back strip's click is taken first and ends
+    // the look, so the forward arrow is not lit in that frame.
+    TEST(ScreenBaseStrips, CheckLightsArmedArrowsAndTakesTheBackStripFirst)
+    {
+        struct Case
+        {
+            const char* name;
+            bool backArmed, backClicked, forwardArmed, forwardClicked;
+            CUIStateBase::EStripClick click;
+            bool backLit, forwardLit;
+        };
+        const Case cases[] = {
+            {"nothing", false, false, false, false, CUIStateBase::STRIP_CLICK_NONE, false, false},
+            {"back held", true, false, false, false, CUIStateBase::STRIP_CLICK_NONE, true, false},
+            {"forward held", false, false, true, false, CUIStateBase::STRIP_CLICK_NONE, false, true},
+            {"back clicks", false, true, false, false, CUIStateBase::STRIP_CLICK_BACK, false, false},
+            {"forward clicks", false, false, false, true, CUIStateBase::STRIP_CLICK_FORWARD, false, false},
+            {"both click", false, true, false, true, CUIStateBase::STRIP_CLICK_BACK, false, false},
+            {"back clicks, forward held", false, true, true, false, CUIStateBase::STRIP_CLICK_BACK, false, false},
+            {"back held, forward clicks", true, false, false, true, CUIStateBase::STRIP_CLICK_FORWARD, true, false},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            ui::CUIButton backStrip;
+            ui::CUIButton forwardStrip;
+            ui::CUIStaticImage backArrow;
+            ui::CUIStaticImage forwardArrow;
+            backStrip.m_bArmed = c.backArmed;
+            backStrip.m_bClicked = c.backClicked;
+            forwardStrip.m_bArmed = c.forwardArmed;
+            forwardStrip.m_bClicked = c.forwardClicked;
+            EXPECT_EQ(CUIStateBase::CheckStrips(backStrip, backArrow, forwardStrip, forwardArrow), c.click);
+            EXPECT_EQ(backArrow.m_bHighlight, c.backLit);
+            EXPECT_EQ(forwardArrow.m_bHighlight, c.forwardLit);
+        }
+    }
 }
