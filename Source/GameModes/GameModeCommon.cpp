@@ -1,7 +1,5 @@
 #include "GameModes/GameModeCommon.h"
 
-#include <AL/al.h>
-
 #include "Collision/CSphere.h"
 #include "GameObjects/CEntity.h"
 #include "Legacy/CModelQFM.h"
@@ -11,26 +9,11 @@
 #include "Loaders/RegistryList.h"
 #include "Plane/CPlane.h"
 #include "SaveData.h"
-#include "Sound/CSoundManager.h"
 
 namespace
 {
     const float PICKUP_REFERENCE_DISTANCE = 500.0f;
     const float PICKUP_MAX_DISTANCE = 10000.0f;
-    const int NO_SOUND = -1;
-
-    void PlayAt(ALuint source, ALuint buffer, const math::CVector3D& position)
-    {
-        alSourcef(source, AL_PITCH, 1.0f);
-        alSourcef(source, AL_GAIN, 1.0f);
-        alSource3f(source, AL_POSITION, position.x, position.y, position.z);
-        alSourcef(source, AL_REFERENCE_DISTANCE, PICKUP_REFERENCE_DISTANCE);
-        alSourcef(source, AL_MAX_DISTANCE, PICKUP_MAX_DISTANCE);
-        alSourcei(source, AL_LOOPING, AL_FALSE);
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcePlay(source);
-    }
 }
 
 namespace gamemodes
@@ -74,12 +57,9 @@ namespace gamemodes
 
     void PlayPickupSound(int& source, int& buffer, GameSounds::ESounds sound, const math::CVector3D& position)
     {
-        source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
-        buffer = static_cast<int>(GameSounds::GetGameSound(sound));
-        if (source == NO_SOUND || buffer == NO_SOUND)
-            return;
-        PlayAt(static_cast<ALuint>(source), static_cast<ALuint>(buffer), position);
-        source = NO_SOUND;
+        const GameSounds::TSoundPlacement placement = {position, PICKUP_REFERENCE_DISTANCE, PICKUP_MAX_DISTANCE,
+                                                       false};
+        GameSounds::StartGameSound(sound, placement, source, buffer);
     }
 
     void AddPoints(int& score, int points)

@@ -1,6 +1,5 @@
 #include "GameState/CGameStateMainGame.h"
 
-#include <AL/al.h>
 #include <GLES/gl.h>
 
 #include <cmath>
@@ -53,38 +52,14 @@ namespace
     };
     const float TARGET_SPEEDS[3] = {150.0f, 200.0f, 300.0f};
 
-    struct TSourceSettings
-    {
-        math::CVector3D position;
-        float fReferenceDistance;
-        float fMaxDistance;
-        bool bRelative;
-    };
-
-    // Takes a free source and the sound's buffer into the handles and plays
-    // it once when both are valid, then frees the source handle. A handle
-    // still holding a source (the buffer failed to load) keeps every later
-    // sound through it silent.
-    void PlayOnce(GameSounds::ESounds sound, const TSourceSettings& settings, int* source, int* buffer)
+    // Plays the sound once unless the handle still holds a source: a handle
+    // left holding one (the buffer failed to load) keeps every later sound
+    // through it silent.
+    void PlayOnce(GameSounds::ESounds sound, const GameSounds::TSoundPlacement& placement, int* source, int* buffer)
     {
         if (*source != NO_NAME)
             return;
-        *source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
-        *buffer = static_cast<int>(GameSounds::GetGameSound(sound));
-        if (*source == NO_NAME || *buffer == NO_NAME)
-            return;
-
-        const ALuint name = static_cast<ALuint>(*source);
-        alSourcef(name, AL_PITCH, 1.0f);
-        alSourcef(name, AL_GAIN, 1.0f);
-        alSource3f(name, AL_POSITION, settings.position.x, settings.position.y, settings.position.z);
-        alSourcef(name, AL_REFERENCE_DISTANCE, settings.fReferenceDistance);
-        alSourcef(name, AL_MAX_DISTANCE, settings.fMaxDistance);
-        alSourcei(name, AL_LOOPING, AL_FALSE);
-        alSourcei(name, AL_SOURCE_RELATIVE, settings.bRelative ? AL_TRUE : AL_FALSE);
-        alSourcei(name, AL_BUFFER, *buffer);
-        alSourcePlay(name);
-        *source = NO_NAME;
+        GameSounds::StartGameSound(sound, placement, *source, *buffer);
     }
 
     void SetIdleTimerDisabled(bool disabled)
@@ -278,14 +253,14 @@ void CGameStateMainGame::PlaceCamera()
 
 void CGameStateMainGame::PlayBeep(bool go)
 {
-    const TSourceSettings settings = {cam::gGameCamera.m_position, 0.01f, 0.0f, true};
+    const GameSounds::TSoundPlacement settings = {cam::gGameCamera.m_position, 0.01f, 0.0f, true};
     PlayOnce(go ? GameSounds::SOUND_321COUNTDOWN_GO : GameSounds::SOUND_321COUNTDOWN_TICK, settings,
              &m_nBeepSoundSource, &m_nBeepSoundBuffer);
 }
 
 void CGameStateMainGame::PlayCrashSound()
 {
-    const TSourceSettings settings = {m_pPlane->m_position, 50.0f, 10000.0f, false};
+    const GameSounds::TSoundPlacement settings = {m_pPlane->m_position, 50.0f, 10000.0f, false};
     PlayOnce(GameSounds::SOUND_CRASH, settings, &m_nCrashSoundSource, &m_nCrashSoundBuffer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Loaders/RegistryList.h"
 #include "Sound/CSound.h"
+#include "Sound/CSoundManager.h"
 
 namespace GameSounds
 {
@@ -69,5 +70,26 @@ namespace GameSounds
     void DeleteGameSounds()
     {
         Registry::DeleteNames(SoundList, [](ALuint buffer) { alDeleteBuffers(1, &buffer); });
+    }
+
+    void StartGameSound(ESounds sound, const TSoundPlacement& placement, int& source, int& buffer)
+    {
+        const int none = static_cast<int>(Registry::NO_NAME);
+        source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
+        buffer = static_cast<int>(GetGameSound(sound));
+        if (source == none || buffer == none)
+            return;
+
+        const ALuint name = static_cast<ALuint>(source);
+        alSourcef(name, AL_PITCH, 1.0f);
+        alSourcef(name, AL_GAIN, 1.0f);
+        alSource3f(name, AL_POSITION, placement.position.x, placement.position.y, placement.position.z);
+        alSourcef(name, AL_REFERENCE_DISTANCE, placement.fReferenceDistance);
+        alSourcef(name, AL_MAX_DISTANCE, placement.fMaxDistance);
+        alSourcei(name, AL_LOOPING, AL_FALSE);
+        alSourcei(name, AL_SOURCE_RELATIVE, placement.bRelative ? AL_TRUE : AL_FALSE);
+        alSourcei(name, AL_BUFFER, buffer);
+        alSourcePlay(name);
+        source = none;
     }
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "Math/CVector.h"
+
 // Every sound effect, decoded once at start-up into an OpenAL buffer.
 namespace GameSounds
 {
@@ -34,6 +36,21 @@ namespace GameSounds
     void LoadGameSounds();
     unsigned int GetGameSound(ESounds sound);
     void DeleteGameSounds();
+
+    // Where a one-shot effect plays; pitch and gain are 1 and it never loops.
+    struct TSoundPlacement
+    {
+        math::CVector3D position;
+        float fReferenceDistance;
+        float fMaxDistance;
+        bool bRelative; // position relative to the listener
+    };
+
+    // Takes a free pool source and the sound's buffer into the two handles
+    // and plays the sound once; the source handle is -1 again as soon as it
+    // plays (the pool takes the source back when the sound ends). When either
+    // is missing nothing plays and the handles keep what was found.
+    void StartGameSound(ESounds sound, const TSoundPlacement& placement, int& source, int& buffer);
 }
 
 #endif

@@ -1,6 +1,5 @@
 #include "UIState/CUIStateBase.h"
 
-#include <AL/al.h>
 #include <GLES/gl.h>
 
 #include "Input/InputState.h"
@@ -59,22 +58,8 @@ void CUIStateBase::PlaySound(GameSounds::ESounds id)
 
 void CUIStateBase::StartSound(GameSounds::ESounds id, float x, float y, float z, int& source, int& buffer)
 {
-    source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
-    buffer = static_cast<int>(GameSounds::GetGameSound(id));
-    if (source == NO_NAME || buffer == NO_NAME)
-        return;
-
-    const ALuint name = static_cast<ALuint>(source);
-    alSourcef(name, AL_PITCH, 1.0f);
-    alSourcef(name, AL_GAIN, 1.0f);
-    alSource3f(name, AL_POSITION, x, y, z);
-    alSourcef(name, AL_REFERENCE_DISTANCE, 0.01f);
-    alSourcef(name, AL_MAX_DISTANCE, 0.0f);
-    alSourcei(name, AL_LOOPING, AL_FALSE);
-    alSourcei(name, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(name, AL_BUFFER, buffer);
-    alSourcePlay(name);
-    source = NO_NAME; // the pool takes it back once the sound has ended
+    const GameSounds::TSoundPlacement placement = {math::CVector3D(x, y, z), 0.01f, 0.0f, true};
+    GameSounds::StartGameSound(id, placement, source, buffer);
 }
 
 void CUIStateBase::ClearTouchState()
