@@ -4,7 +4,7 @@
 
 #include "Math/RandomTables.h"
 #include "Render/COpenGLES.h"
-#include "Render/TextureSize.h"
+#include "Render/Quad.h"
 
 namespace efx
 {
@@ -182,14 +182,7 @@ void CParticleSystem::DrawSystem()
 
 void CParticleSystem::SetTextureUVOffset(int x, int y, int w, int h, int texW, int texH)
 {
-    const float left = renderer::GetUVCoord(x, texW);
-    const float right = renderer::GetUVCoord(x + w, texW);
-    const float bottom = renderer::GetUVCoord(y, texH);
-    const float top = renderer::GetUVCoord(y + h, texH);
-    m_uv[0] = math::CVector2D(left, bottom);
-    m_uv[1] = math::CVector2D(right, bottom);
-    m_uv[2] = math::CVector2D(left, top);
-    m_uv[3] = math::CVector2D(right, top);
+    renderer::SetAtlasQuadUV(m_uv, x, y, w, h, texW, texH);
 }
 
 } // namespace efx

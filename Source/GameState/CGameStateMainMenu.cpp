@@ -4,7 +4,7 @@
 
 #include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
-#include "Render/TextureSize.h"
+#include "Render/Quad.h"
 
 namespace
 {
@@ -84,14 +84,8 @@ void CGameStateMainMenu::Enter()
     SetUpCloudLayer(m_cloudLayer3, CloudLayers[2]);
 
     m_nBackgroundTexture = GameTextures::GetGameTexture(GameTextures::TEXTURE_2D_RESOURCE);
-    const float left = renderer::GetUVCoord(BackdropRect[0], ATLAS_SIZE);
-    const float right = renderer::GetUVCoord(BackdropRect[0] + BackdropRect[2], ATLAS_SIZE);
-    const float bottom = renderer::GetUVCoord(BackdropRect[1], ATLAS_SIZE);
-    const float top = renderer::GetUVCoord(BackdropRect[1] + BackdropRect[3], ATLAS_SIZE);
-    m_backgroundUV[0] = math::CVector2D(left, bottom);
-    m_backgroundUV[1] = math::CVector2D(right, bottom);
-    m_backgroundUV[2] = math::CVector2D(left, top);
-    m_backgroundUV[3] = math::CVector2D(right, top);
+    renderer::SetAtlasQuadUV(m_backgroundUV, BackdropRect[0], BackdropRect[1], BackdropRect[2], BackdropRect[3],
+                             ATLAS_SIZE, ATLAS_SIZE);
 }
 
 void CGameStateMainMenu::Exit()
@@ -121,19 +115,10 @@ void CGameStateMainMenu::DrawBackground() const
     static const unsigned char colours[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                               255, 255, 255, 255, 255, 255, 255, 255};
 
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, 1.0f);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, m_backgroundUV);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    renderer::DrawTexturedQuad(vertices, m_backgroundUV, colours);
     glPopMatrix();
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
 }
 
 void CGameStateMainMenu::Draw()

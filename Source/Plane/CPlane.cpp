@@ -9,7 +9,7 @@
 #include "Loaders/GameTextures.h"
 #include "Math/MathFunctions.h"
 #include "Render/COpenGLES.h"
-#include "Render/TextureSize.h"
+#include "Render/Quad.h"
 #include "SaveData.h"
 #include "Sound/CSoundManager.h"
 
@@ -170,16 +170,8 @@ CPlane::CPlane()
       m_nShadowTexture(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS)), m_fEnginePitch(1.0f),
       m_nEngineSource(NO_NAME), m_nEngineBuffer(NO_NAME)
 {
-    const int left = 457;
-    const int right = 503;
-    const int top = 3;
-    const int bottom = 63;
-    const int corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
-    for (int i = 0; i < 4; ++i)
-    {
-        m_shadowUV[i] = math::CVector2D(renderer::GetUVCoord(corners[i][0], OBJECTS_ATLAS_SIZE),
-                                        renderer::GetUVCoord(corners[i][1], OBJECTS_ATLAS_SIZE));
-    }
+    // The shadow picture's pixel rectangle in the objects atlas.
+    renderer::SetAtlasQuadUV(m_shadowUV, 457, 3, 46, 60, OBJECTS_ATLAS_SIZE, OBJECTS_ATLAS_SIZE);
 
     m_orientation.Identity();
     SetUpEffect(m_trail, TrailEffect, m_position, m_nShadowTexture);
@@ -388,23 +380,13 @@ void CPlane::DrawShadow() const
                                        -50.0f, 1.0f, -100.0f, 50.0f, 1.0f, -100.0f};
     static const GLubyte colours[] = {255, 255, 255, 127, 255, 255, 255, 127,
                                       255, 255, 255, 127, 255, 255, 255, 127};
-    static_assert(sizeof(math::CVector2D) == 2 * sizeof(float), "CVector2D must be two packed floats");
 
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->DisableLighting();
     gl->BindTexture(m_nShadowTexture);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
     glPushMatrix();
     glTranslatef(m_position.x, 0.0f, m_position.z);
     glRotatef(m_attitude.y, 0.0f, 1.0f, 0.0f);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glTexCoordPointer(2, GL_FLOAT, 0, m_shadowUV);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    renderer::DrawTexturedQuad(vertices, m_shadowUV, colours);
     glPopMatrix();
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
 }
