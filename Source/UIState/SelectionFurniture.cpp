@@ -89,15 +89,7 @@ CSelectionFurniture::EStrip CSelectionFurniture::CheckStrips()
 {
     // Nothing clears a lit arrow: an armed strip always ends in its click,
     // which leaves the screen.
-    if (m_backStrip.m_bArmed)
-        m_backArrow.m_bHighlight = true;
-    if (m_backStrip.m_bClicked)
-        return STRIP_BACK;
-    if (m_forwardStrip.m_bArmed)
-        m_forwardArrow.m_bHighlight = true;
-    if (m_forwardStrip.m_bClicked)
-        return STRIP_FORWARD;
-    return STRIP_NONE;
+    return static_cast<EStrip>(CUIStateBase::CheckStrips(m_backStrip, m_backArrow, m_forwardStrip, m_forwardArrow));
 }
 
 void CSelectionFurniture::ShowLines(const char* line1, const char* line2)

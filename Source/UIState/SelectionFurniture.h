@@ -4,6 +4,7 @@
 #include "Loaders/GameSounds.h"
 #include "State/CStateManager.h"
 #include "State/IState.h"
+#include "UIState/CUIStateBase.h"
 
 namespace ui
 {
@@ -25,9 +26,9 @@ class CSelectionFurniture
 public:
     enum EStrip
     {
-        STRIP_NONE = 0,
-        STRIP_BACK,
-        STRIP_FORWARD
+        STRIP_NONE = CUIStateBase::STRIP_CLICK_NONE,
+        STRIP_BACK = CUIStateBase::STRIP_CLICK_BACK,
+        STRIP_FORWARD = CUIStateBase::STRIP_CLICK_FORWARD
     };
 
     CSelectionFurniture(ui::CUIStaticImage& headerBar, ui::CUIStaticImage& title, ui::CUIButton& backStrip,
