@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectVector.h"
+
 namespace
 {
 
@@ -11,13 +13,7 @@ using collision::CAABB;
 using collision::COBB;
 using collision::CSphere;
 using math::CVector3D;
-
-void ExpectVector(const CVector3D& expected, const CVector3D& actual)
-{
-    EXPECT_FLOAT_EQ(expected.x, actual.x);
-    EXPECT_FLOAT_EQ(expected.y, actual.y);
-    EXPECT_FLOAT_EQ(expected.z, actual.z);
-}
+using testsupport::ExpectVectorEq;
 
 // The unit cube from (-1, -1, -1) to (1, 1, 1), as either kind of box.
 CAABB UnitAABB()
@@ -82,39 +78,39 @@ TEST(CollisionSphere, ResetAndReCalculate)
     CSphere s(CVector3D(1, 2, 3), 7.0f);
     s.Reset();
     EXPECT_EQ(0.0f, s.fRadius);
-    ExpectVector(CVector3D(1, 2, 3), s.vCentre);
+    ExpectVectorEq(s.vCentre, CVector3D(1, 2, 3));
     s.ReCalculate(CVector3D(3, 4, 0));
     EXPECT_FLOAT_EQ(5.0f, s.fRadius);
     s.ReCalculate(CVector3D(1, 0, 0));
     EXPECT_FLOAT_EQ(5.0f, s.fRadius);
     s.SetPosition(CVector3D(9, 9, 9));
-    ExpectVector(CVector3D(9, 9, 9), s.vCentre);
+    ExpectVectorEq(s.vCentre, CVector3D(9, 9, 9));
 }
 
 TEST(CollisionAABB, ResetBoxIsEmptyAndGrowsFromFirstPoint)
 {
     CAABB box;
-    ExpectVector(CVector3D(1e37f, 1e37f, 1e37f), box.vBoxMin);
-    ExpectVector(CVector3D(-1e37f, -1e37f, -1e37f), box.vBoxMax);
+    ExpectVectorEq(box.vBoxMin, CVector3D(1e37f, 1e37f, 1e37f));
+    ExpectVectorEq(box.vBoxMax, CVector3D(-1e37f, -1e37f, -1e37f));
     EXPECT_FALSE(box.AABBCollidesWithSphere(CSphere(CVector3D(0, 0, 0), 1e6f)));
 
     box.ReCalculate(CVector3D(1, 2, 3));
-    ExpectVector(CVector3D(1, 2, 3), box.vBoxMin);
-    ExpectVector(CVector3D(1, 2, 3), box.vBoxMax);
+    ExpectVectorEq(box.vBoxMin, CVector3D(1, 2, 3));
+    ExpectVectorEq(box.vBoxMax, CVector3D(1, 2, 3));
     box.ReCalculate(CVector3D(-1, 5, 0));
-    ExpectVector(CVector3D(-1, 2, 0), box.vBoxMin);
-    ExpectVector(CVector3D(1, 5, 3), box.vBoxMax);
+    ExpectVectorEq(box.vBoxMin, CVector3D(-1, 2, 0));
+    ExpectVectorEq(box.vBoxMax, CVector3D(1, 5, 3));
 
     box.vCentre = CVector3D(4, 4, 4);
     box.Reset();
-    ExpectVector(CVector3D(0, 0, 0), box.vCentre);
+    ExpectVectorEq(box.vCentre, CVector3D(0, 0, 0));
 }
 
 TEST(CollisionAABB, ClosestPointClampsEachAxis)
 {
     const CAABB box = UnitAABB();
-    ExpectVector(CVector3D(1, -1, 0.5f), box.ClosestPointTo(CVector3D(7, -3, 0.5f)));
-    ExpectVector(CVector3D(0.25f, -0.5f, 0.75f), box.ClosestPointTo(CVector3D(0.25f, -0.5f, 0.75f)));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(7, -3, 0.5f)), CVector3D(1, -1, 0.5f));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(0.25f, -0.5f, 0.75f)), CVector3D(0.25f, -0.5f, 0.75f));
 }
 
 TEST(CollisionOBB, ClosestPointAndReset)
@@ -122,8 +118,8 @@ TEST(CollisionOBB, ClosestPointAndReset)
     COBB box = UnitOBB();
     box.vCentre = CVector3D(10, 0, 0);
     box.vHalfExtents = CVector3D(1, 2, 3);
-    ExpectVector(CVector3D(11, 2, -3), box.ClosestPointTo(CVector3D(20, 20, -20)));
-    ExpectVector(CVector3D(10.5f, -1, 2), box.ClosestPointTo(CVector3D(10.5f, -1, 2)));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(20, 20, -20)), CVector3D(11, 2, -3));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(10.5f, -1, 2)), CVector3D(10.5f, -1, 2));
 
     // A box turned 45 degrees about y: its corner reaches out along x.
     const float h = 0.70710678f;
@@ -131,15 +127,15 @@ TEST(CollisionOBB, ClosestPointAndReset)
     box.vAxes[0] = CVector3D(h, 0, -h);
     box.vAxes[2] = CVector3D(h, 0, h);
     box.vHalfExtents = CVector3D(1, 1, 1);
-    ExpectVector(CVector3D(2 * h, 0, 0), box.ClosestPointTo(CVector3D(5, 0, 0)));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(5, 0, 0)), CVector3D(2 * h, 0, 0));
     EXPECT_TRUE(box.OBBCollidesWithSphere(CSphere(CVector3D(1.5f, 0, 0), 0.1f)));
     EXPECT_FALSE(UnitAABB().AABBCollidesWithSphere(CSphere(CVector3D(1.5f, 0, 0), 0.1f)));
 
     box.Reset();
-    ExpectVector(CVector3D(0, 0, 0), box.vAxes[1]);
-    ExpectVector(CVector3D(1, 1, 1), box.vHalfExtents);
+    ExpectVectorEq(box.vAxes[1], CVector3D(0, 0, 0));
+    ExpectVectorEq(box.vHalfExtents, CVector3D(1, 1, 1));
     // Zero axes: every point's nearest point is the centre.
-    ExpectVector(CVector3D(0, 0, 0), box.ClosestPointTo(CVector3D(3, 4, 5)));
+    ExpectVectorEq(box.ClosestPointTo(CVector3D(3, 4, 5)), CVector3D(0, 0, 0));
 }
 
 } // namespace

@@ -10,29 +10,16 @@
 #include <vector>
 
 #include "Effects/CParticleSystem.h"
+#include "ExpectVector.h"
 #include "GLContext.h"
 #include "Math/RandomTables.h"
 #include "Render/COpenGLES.h"
 
 namespace
 {
+    using testsupport::ExpectVectorEq;
     using math::CVector3D;
     using math::CVector4D;
-
-    void ExpectVector(const CVector3D& actual, const CVector3D& expected, const char* what)
-    {
-        EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
-        EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
-        EXPECT_FLOAT_EQ(actual.z, expected.z) << what;
-    }
-
-    void ExpectColour(const CVector4D& actual, const CVector4D& expected, const char* what)
-    {
-        EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
-        EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
-        EXPECT_FLOAT_EQ(actual.z, expected.z) << what;
-        EXPECT_FLOAT_EQ(actual.w, expected.w) << what;
-    }
 
     // A system whose ranges are all distinct, so a draw taken from the wrong
     // range or in the wrong order shows.
@@ -100,10 +87,10 @@ namespace
     {
         EXPECT_FLOAT_EQ(p.m_fLife, e.fLife);
         EXPECT_FLOAT_EQ(p.m_fSize, e.fSize);
-        ExpectVector(p.m_velocity, e.velocity, "velocity");
-        ExpectVector(p.m_position, e.position, "position");
-        ExpectColour(p.m_colour, e.colour, "colour");
-        ExpectColour(p.m_colourStep, e.colourStep, "colour step");
+        ExpectVectorEq(p.m_velocity, e.velocity, "velocity");
+        ExpectVectorEq(p.m_position, e.position, "position");
+        ExpectVectorEq(p.m_colour, e.colour, "colour");
+        ExpectVectorEq(p.m_colourStep, e.colourStep, "colour step");
     }
 
     TEST(ParticleTest, UpdateAgesMovesAndFadesUntilLifeOrAlphaRunsOut)
@@ -136,15 +123,15 @@ namespace
             EXPECT_FLOAT_EQ(p.m_fAge, c.fAge + c.fDt) << c.what;
             if (c.bAlive)
             {
-                ExpectVector(p.m_position, CVector3D(1.0f + 10.0f * c.fDt, 2.0f, 3.0f - 4.0f * c.fDt), c.what);
-                ExpectColour(p.m_colour,
-                             CVector4D(0.5f + 0.2f * c.fDt, 0.5f - 0.2f * c.fDt, 0.5f, c.fAlpha - 0.4f * c.fDt),
-                             c.what);
+                ExpectVectorEq(p.m_position, CVector3D(1.0f + 10.0f * c.fDt, 2.0f, 3.0f - 4.0f * c.fDt), c.what);
+                ExpectVectorEq(p.m_colour,
+                               CVector4D(0.5f + 0.2f * c.fDt, 0.5f - 0.2f * c.fDt, 0.5f, c.fAlpha - 0.4f * c.fDt),
+                               c.what);
             }
             else
             {
-                ExpectVector(p.m_position, CVector3D(1.0f, 2.0f, 3.0f), c.what);
-                ExpectColour(p.m_colour, CVector4D(0.5f, 0.5f, 0.5f, c.fAlpha), c.what);
+                ExpectVectorEq(p.m_position, CVector3D(1.0f, 2.0f, 3.0f), c.what);
+                ExpectVectorEq(p.m_colour, CVector4D(0.5f, 0.5f, 0.5f, c.fAlpha), c.what);
             }
         }
     }
@@ -173,7 +160,7 @@ namespace
 
             ASSERT_EQ(system.m_particles.size(), c.nExpected) << c.nCount;
             EXPECT_EQ(system.m_nTexture, 77u);
-            ExpectVector(system.m_position, CVector3D(-50.0f, -50.0f, -50.0f), "emitter");
+            ExpectVectorEq(system.m_position, CVector3D(-50.0f, -50.0f, -50.0f), "emitter");
             for (std::size_t i = 0; i < c.nExpected; ++i)
             {
                 SCOPED_TRACE(i);
@@ -318,7 +305,7 @@ namespace
             {
                 system.UpdateSystem(0.2f);
                 EXPECT_EQ(dying.m_fAge, 0.0f) << frame;
-                ExpectVector(dying.m_position, lastPlace, "dormant");
+                ExpectVectorEq(dying.m_position, lastPlace, "dormant");
             }
             // The live one finishes its life meanwhile.
             EXPECT_NEAR(living.m_fAge, 2.2f, 1e-5f);

@@ -16,6 +16,7 @@
 
 #include "BundleWorld.h"
 #include "Camera/CGameCamera.h"
+#include "ExpectVector.h"
 #include "GLContext.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameModels.h"
@@ -29,23 +30,8 @@
 
 namespace
 {
+    using testsupport::ExpectVectorNear;
     const int NO_FLIGHT = 2; // a camera type that flies neither model
-
-    void ExpectVector(const math::CVector3D& actual, const math::CVector3D& expected, float tolerance,
-                      const std::string& what)
-    {
-        EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-        EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-        EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-    }
-
-    void ExpectColour(const math::CVector4D& actual, const math::CVector4D& expected, const std::string& what)
-    {
-        EXPECT_NEAR(actual.x, expected.x, 1e-6f) << what;
-        EXPECT_NEAR(actual.y, expected.y, 1e-6f) << what;
-        EXPECT_NEAR(actual.z, expected.z, 1e-6f) << what;
-        EXPECT_NEAR(actual.w, expected.w, 1e-6f) << what;
-    }
 
     unsigned ObjectsAtlas() { return GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS); }
 
@@ -229,14 +215,14 @@ TEST_F(PlaneEffects, ConstructionSetsUpShadowAndEffects)
         EXPECT_EQ(s.m_bAlphaTest, e.alphaTest);
         EXPECT_EQ(s.m_nAlphaFunc, static_cast<unsigned>(GL_GREATER));
         EXPECT_FLOAT_EQ(s.m_fAlphaRef, e.alphaRef);
-        ExpectColour(s.m_startColourMin, e.startMin, "start min");
-        ExpectColour(s.m_startColourMax, e.startMax, "start max");
-        ExpectColour(s.m_endColourMin, e.endMin, "end min");
-        ExpectColour(s.m_endColourMax, e.endMax, "end max");
-        ExpectVector(s.m_velocityMin, e.velocityMin, 0.0f, "velocity min");
-        ExpectVector(s.m_velocityMax, e.velocityMax, 0.0f, "velocity max");
-        ExpectVector(s.m_acceleration, e.acceleration, 0.0f, "acceleration");
-        ExpectVector(s.m_spread, e.spread, 0.0f, "spread");
+        ExpectVectorNear(s.m_startColourMin, e.startMin, 1e-6f, "start min");
+        ExpectVectorNear(s.m_startColourMax, e.startMax, 1e-6f, "start max");
+        ExpectVectorNear(s.m_endColourMin, e.endMin, 1e-6f, "end min");
+        ExpectVectorNear(s.m_endColourMax, e.endMax, 1e-6f, "end max");
+        ExpectVectorNear(s.m_velocityMin, e.velocityMin, 0.0f, "velocity min");
+        ExpectVectorNear(s.m_velocityMax, e.velocityMax, 0.0f, "velocity max");
+        ExpectVectorNear(s.m_acceleration, e.acceleration, 0.0f, "acceleration");
+        ExpectVectorNear(s.m_spread, e.spread, 0.0f, "spread");
         EXPECT_EQ(s.m_fEmission, e.emission);
         EXPECT_EQ(s.m_fLifeMin, 0.5f);
         EXPECT_EQ(s.m_fLifeMax, 1.0f);
@@ -283,12 +269,12 @@ TEST_F(PlaneEffects, SetModelTakesEachCraftsConstants)
         plane.SetModel(*model, c.id);
         EXPECT_EQ(plane.m_pModel, model);
         EXPECT_EQ(plane.m_pPropModel, propeller);
-        ExpectVector(plane.m_propOffset, c.prop, 0.0f, "propeller");
-        ExpectVector(plane.m_smokeOffset, c.smoke, 0.0f, "smoke");
-        ExpectVector(plane.m_leftWingTip, c.left, 0.0f, "left tip");
-        ExpectVector(plane.m_rightWingTip, c.right, 0.0f, "right tip");
-        ExpectVector(plane.m_leftWingSphere.vCentre, c.left, 0.0f, "left sphere");
-        ExpectVector(plane.m_rightWingSphere.vCentre, c.right, 0.0f, "right sphere");
+        ExpectVectorNear(plane.m_propOffset, c.prop, 0.0f, "propeller");
+        ExpectVectorNear(plane.m_smokeOffset, c.smoke, 0.0f, "smoke");
+        ExpectVectorNear(plane.m_leftWingTip, c.left, 0.0f, "left tip");
+        ExpectVectorNear(plane.m_rightWingTip, c.right, 0.0f, "right tip");
+        ExpectVectorNear(plane.m_leftWingSphere.vCentre, c.left, 0.0f, "left sphere");
+        ExpectVectorNear(plane.m_rightWingSphere.vCentre, c.right, 0.0f, "right sphere");
         EXPECT_EQ(plane.m_leftWingSphere.fRadius, c.radius);
         EXPECT_EQ(plane.m_rightWingSphere.fRadius, c.radius);
         for (mdl::CModelQFM* part : {model, propeller})
@@ -308,7 +294,7 @@ TEST_F(PlaneEffects, SetModelTakesEachCraftsConstants)
     other.SetModel(*balloon, GameModels::MODEL_BALLOON1);
     EXPECT_EQ(other.m_pModel, balloon);
     EXPECT_EQ(other.m_pPropModel, nullptr);
-    ExpectVector(other.m_leftWingTip, math::CVector3D(0, 0, 0), 0.0f, "other left tip");
+    ExpectVectorNear(other.m_leftWingTip, math::CVector3D(0, 0, 0), 0.0f, "other left tip");
     EXPECT_EQ(other.m_leftWingSphere.fRadius, 0.0f);
 }
 
@@ -348,10 +334,10 @@ TEST_F(PlaneEffects, WingTipSpheresFollowTheAttitude)
         plane.m_position = position;
         plane.m_attitude = c.attitude;
         plane.Update(0.01f);
-        ExpectVector(plane.m_leftWingSphere.vCentre, position + c.left, 1e-3f, "left");
-        ExpectVector(plane.m_rightWingSphere.vCentre, position + c.right, 1e-3f, "right");
+        ExpectVectorNear(plane.m_leftWingSphere.vCentre, position + c.left, 1e-3f, "left");
+        ExpectVectorNear(plane.m_rightWingSphere.vCentre, position + c.right, 1e-3f, "right");
         EXPECT_EQ(plane.m_leftWingSphere.fRadius, 8.0f);
-        ExpectVector(plane.m_sphere.vCentre, position, 0.0f, "body");
+        ExpectVectorNear(plane.m_sphere.vCentre, position, 0.0f, "body");
         EXPECT_EQ(plane.m_sphere.fRadius, 20.0f);
     }
 }
@@ -380,7 +366,7 @@ TEST_F(PlaneEffects, UpdateFliesTheModelOfTheCameraType)
         const float travelled = plane.m_position.z;
         EXPECT_NEAR(travelled, c.moves ? 10.0f : 0.0f, 1e-4f);
         EXPECT_NEAR(cam::gGameCamera.m_position.z, c.cameraFollows ? -210.0f : -220.0f, 1e-3f);
-        ExpectVector(plane.m_sphere.vCentre, plane.m_position, 0.0f, "body sphere");
+        ExpectVectorNear(plane.m_sphere.vCentre, plane.m_position, 0.0f, "body sphere");
     }
 }
 
@@ -446,7 +432,7 @@ TEST_F(PlaneEffects, EngineSoundStartsLoopingAndFollowsThePlane)
     EXPECT_FLOAT_EQ(SourceFloat(source, AL_MAX_DISTANCE), 10000.0f);
     // Started with the factor before this update's pitch was read.
     EXPECT_FLOAT_EQ(SourceFloat(source, AL_PITCH), 1.0f);
-    ExpectVector(SourcePosition(source), plane.m_position, 1e-4f, "start position");
+    ExpectVectorNear(SourcePosition(source), plane.m_position, 1e-4f, "start position");
     EXPECT_FLOAT_EQ(plane.m_fEnginePitch, 1.15f);
 
     plane.m_position = math::CVector3D(-40.0f, 700.0f, 90.0f);
@@ -455,7 +441,7 @@ TEST_F(PlaneEffects, EngineSoundStartsLoopingAndFollowsThePlane)
     EXPECT_EQ(plane.m_nEngineSource, source);
     EXPECT_TRUE(IsPlaying(source));
     EXPECT_FLOAT_EQ(SourceFloat(source, AL_PITCH), 1.15f);
-    ExpectVector(SourcePosition(source), plane.m_position, 1e-4f, "moved");
+    ExpectVectorNear(SourcePosition(source), plane.m_position, 1e-4f, "moved");
     plane.Update(0.01f);
     EXPECT_FLOAT_EQ(SourceFloat(source, AL_PITCH), 0.85f);
 }
@@ -603,10 +589,10 @@ TEST_F(PlaneEffects, InactivePlaneOnlyBurns)
     float life = 0.0f;
     for (int i = 0; i < 120; ++i)
         plane.Update(1.0f / 60.0f);
-    ExpectVector(plane.m_position, position, 0.0f, "position");
-    ExpectVector(plane.m_attitude, attitude, 0.0f, "attitude");
+    ExpectVectorNear(plane.m_position, position, 0.0f, "position");
+    ExpectVectorNear(plane.m_attitude, attitude, 0.0f, "attitude");
     EXPECT_EQ(plane.m_propRotation.z, spin);
-    ExpectVector(plane.m_leftWingSphere.vCentre, left, 0.0f, "wing sphere");
+    ExpectVectorNear(plane.m_leftWingSphere.vCentre, left, 0.0f, "wing sphere");
     EXPECT_EQ(plane.m_orientation.m[3], m3);
     EXPECT_EQ(plane.m_trail.m_fEmission, 0.0f);
     EXPECT_EQ(plane.m_trail.m_fLifeMin, 0.0f);
@@ -614,8 +600,8 @@ TEST_F(PlaneEffects, InactivePlaneOnlyBurns)
     for (const efx::CParticle* particle : plane.m_trail.m_particles)
         life += particle->m_fLife;
     EXPECT_EQ(life, 0.0f) << "every trail particle dormant after two seconds";
-    ExpectVector(plane.m_smoke.m_position, position, 0.0f, "smoke emitter");
-    ExpectVector(plane.m_fire.m_position, position, 0.0f, "fire emitter");
+    ExpectVectorNear(plane.m_smoke.m_position, position, 0.0f, "smoke emitter");
+    ExpectVectorNear(plane.m_fire.m_position, position, 0.0f, "fire emitter");
     bool smokeNear = false;
     for (const efx::CParticle* particle : plane.m_smoke.m_particles)
         smokeNear = smokeNear || std::sqrt(math::DistanceSquared(particle->m_position, position)) < 100.0f;
@@ -652,15 +638,15 @@ TEST_F(PlaneEffects, TrailColourFollowsTheSpeedSetting)
         plane.Update(0.01f);
         const math::CVector4D start(s.rgb.x, s.rgb.y, s.rgb.z, 1.0f);
         const math::CVector4D end(s.rgb.x, s.rgb.y, s.rgb.z, 0.0f);
-        ExpectColour(plane.m_trail.m_startColourMin, start, "start min");
-        ExpectColour(plane.m_trail.m_startColourMax, start, "start max");
-        ExpectColour(plane.m_trail.m_endColourMin, end, "end min");
-        ExpectColour(plane.m_trail.m_endColourMax, end, "end max");
+        ExpectVectorNear(plane.m_trail.m_startColourMin, start, 1e-6f, "start min");
+        ExpectVectorNear(plane.m_trail.m_startColourMax, start, 1e-6f, "start max");
+        ExpectVectorNear(plane.m_trail.m_endColourMin, end, 1e-6f, "end min");
+        ExpectVectorNear(plane.m_trail.m_endColourMax, end, 1e-6f, "end max");
         EXPECT_EQ(plane.m_trail.m_fEmission, 100.0f);
         EXPECT_FLOAT_EQ(plane.m_trail.m_fLifeMin, 0.1f);
         EXPECT_FLOAT_EQ(plane.m_trail.m_fLifeMax, 0.5f);
-        ExpectVector(plane.m_trail.m_position, math::CVector3D(5.0f, 408.873f, 6.0f), 1e-3f, "trail emitter");
-        ExpectVector(plane.m_smoke.m_position, plane.m_position, 0.0f, "smoke emitter");
+        ExpectVectorNear(plane.m_trail.m_position, math::CVector3D(5.0f, 408.873f, 6.0f), 1e-3f, "trail emitter");
+        ExpectVectorNear(plane.m_smoke.m_position, plane.m_position, 0.0f, "smoke emitter");
     }
 }
 

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "Camera/CGameCamera.h"
+#include "ExpectVector.h"
 #include "Math/CVector.h"
 #include "Plane/CPlane.h"
 #include "SaveData.h"
 
 namespace
 {
+    using testsupport::ExpectVectorNear;
     enum EModel
     {
         ORIGINAL,
@@ -69,14 +71,6 @@ namespace
     const TControls CLIMB = {false, true, false, false, 0.0f};
     const TControls LEFT = {false, false, true, false, 0.0f};
     const TControls RIGHT = {false, false, false, true, 0.0f};
-
-    void ExpectVector(const math::CVector3D& actual, const math::CVector3D& expected, float tolerance,
-                      const std::string& what)
-    {
-        EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-        EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-        EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-    }
 
     float Distance(const math::CVector3D& a, const math::CVector3D& b)
     {
@@ -137,8 +131,8 @@ TEST_F(PlaneFlight, StartsAtRestWithNoControlsAndIdentityOrientation)
     EXPECT_FALSE(plane.m_bDive || plane.m_bClimb || plane.m_bLeft || plane.m_bRight);
     EXPECT_EQ(plane.m_fSpeed, 0.0f);
     EXPECT_EQ(plane.m_fTargetSpeed, 0.0f);
-    ExpectVector(plane.m_attitude, math::CVector3D(0, 0, 0), 0.0f, "attitude");
-    ExpectVector(plane.m_velocity, math::CVector3D(0, 0, 0), 0.0f, "velocity");
+    ExpectVectorNear(plane.m_attitude, math::CVector3D(0, 0, 0), 0.0f, "attitude");
+    ExpectVectorNear(plane.m_velocity, math::CVector3D(0, 0, 0), 0.0f, "velocity");
     EXPECT_EQ(plane.m_pPropModel, nullptr);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(plane.m_orientation.m[i], (i % 4 == 0) ? 1.0f : 0.0f) << i;
@@ -511,9 +505,9 @@ TEST_F(PlaneFlight, VelocityFollowsHeadingPitchAndSpeed)
             Step(plane, model, dt);
             const std::string what = std::string(ModelName(model)) + " heading " + std::to_string(c.heading) +
                                      " pitch " + std::to_string(c.pitch) + " speed " + std::to_string(c.speed);
-            ExpectVector(plane.m_velocity, c.velocity, 1e-3f, what + " velocity");
-            ExpectVector(plane.m_prevPosition, start, 0.0f, what + " previous position");
-            ExpectVector(plane.m_position, start + c.velocity * dt, 1e-3f, what + " position");
+            ExpectVectorNear(plane.m_velocity, c.velocity, 1e-3f, what + " velocity");
+            ExpectVectorNear(plane.m_prevPosition, start, 0.0f, what + " previous position");
+            ExpectVectorNear(plane.m_position, start + c.velocity * dt, 1e-3f, what + " position");
             const float radians = c.heading * 3.14159265f / 180.0f;
             EXPECT_NEAR(plane.m_fSinHeading, std::sin(radians), 1e-5f) << what;
             EXPECT_NEAR(plane.m_fCosHeading, std::cos(radians), 1e-5f) << what;
@@ -562,8 +556,8 @@ TEST_F(PlaneFlight, WorldEdgeTurnsThePlaneAbout)
             const std::string what = std::string(ModelName(model)) + " at " + std::to_string(c.position.x) +
                                      ", " + std::to_string(c.position.z);
             EXPECT_NEAR(plane.m_attitude.y, heading, 1e-4f) << what;
-            ExpectVector(plane.m_velocity, forward, 1e-3f, what + " velocity");
-            ExpectVector(plane.m_position, c.position + forward * dt, 1e-2f, what + " position");
+            ExpectVectorNear(plane.m_velocity, forward, 1e-3f, what + " velocity");
+            ExpectVectorNear(plane.m_position, c.position + forward * dt, 1e-2f, what + " position");
         }
     }
 }
@@ -664,11 +658,11 @@ TEST_F(PlaneFlight, OnlyTheOriginalModelCarriesTheCamera)
         plane.m_attitude.x = 10.0f;
         Step(plane, model, 0.1f);
         const math::CVector3D moved = plane.m_position - plane.m_prevPosition;
-        ExpectVector(moved, math::CVector3D(0.0f, -4.0f, 20.0f), 1e-3f, ModelName(model));
+        ExpectVectorNear(moved, math::CVector3D(0.0f, -4.0f, 20.0f), 1e-3f, ModelName(model));
         const math::CVector3D expectedEye = model == ORIGINAL ? eye + moved : eye;
         const math::CVector3D expectedTarget = model == ORIGINAL ? target + moved : target;
-        ExpectVector(cam::gGameCamera.m_position, expectedEye, 1e-3f, std::string(ModelName(model)) + " eye");
-        ExpectVector(cam::gGameCamera.m_target, expectedTarget, 1e-3f, std::string(ModelName(model)) + " target");
+        ExpectVectorNear(cam::gGameCamera.m_position, expectedEye, 1e-3f, std::string(ModelName(model)) + " eye");
+        ExpectVectorNear(cam::gGameCamera.m_target, expectedTarget, 1e-3f, std::string(ModelName(model)) + " target");
         EXPECT_EQ(cam::gGameCamera.m_orbitAngles.y, 0.0f) << ModelName(model);
     }
 }

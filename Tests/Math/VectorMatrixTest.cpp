@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectVector.h"
+
 #include <cmath>
 #include <type_traits>
 
@@ -13,13 +15,7 @@ namespace
 
 using math::CMatrix3x3;
 using math::CVector3D;
-
-void ExpectVector(const CVector3D& expected, const CVector3D& actual)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-6f);
-    EXPECT_NEAR(expected.y, actual.y, 1e-6f);
-    EXPECT_NEAR(expected.z, actual.z, 1e-6f);
-}
+using testsupport::ExpectVectorNear;
 
 void ExpectRows(const float (&rows)[9], const CMatrix3x3& m)
 {
@@ -53,26 +49,26 @@ TEST(MathVector, Arithmetic)
 {
     const CVector3D a(1.0f, 2.0f, 3.0f);
     const CVector3D b(4.0f, -5.0f, 6.0f);
-    ExpectVector(CVector3D(5.0f, -3.0f, 9.0f), a + b);
-    ExpectVector(CVector3D(-3.0f, 7.0f, -3.0f), a - b);
-    ExpectVector(CVector3D(-1.0f, -2.0f, -3.0f), -a);
-    ExpectVector(CVector3D(2.0f, 4.0f, 6.0f), a * 2.0f);
+    ExpectVectorNear(a + b, CVector3D(5.0f, -3.0f, 9.0f), 1e-6f);
+    ExpectVectorNear(a - b, CVector3D(-3.0f, 7.0f, -3.0f), 1e-6f);
+    ExpectVectorNear(-a, CVector3D(-1.0f, -2.0f, -3.0f), 1e-6f);
+    ExpectVectorNear(a * 2.0f, CVector3D(2.0f, 4.0f, 6.0f), 1e-6f);
     EXPECT_FLOAT_EQ(1.0f * 4.0f - 2.0f * 5.0f + 3.0f * 6.0f, math::DotProduct(a, b));
     EXPECT_FLOAT_EQ(9.0f + 49.0f + 9.0f, math::DistanceSquared(a, b));
 
     CVector3D c = a;
     c += b;
-    ExpectVector(CVector3D(5.0f, -3.0f, 9.0f), c);
+    ExpectVectorNear(c, CVector3D(5.0f, -3.0f, 9.0f), 1e-6f);
     c[0] = 7.0f;
     c[2] = -1.0f;
     EXPECT_EQ(7.0f, c.x);
     EXPECT_EQ(-3.0f, c[1]);
     EXPECT_EQ(-1.0f, c.z);
 
-    ExpectVector(CVector3D(0.0f, 0.0f, 1.0f),
-                 math::CrossProduct(CVector3D(1.0f, 0.0f, 0.0f), CVector3D(0.0f, 1.0f, 0.0f)));
-    ExpectVector(CVector3D(-3.0f, 6.0f, -3.0f),
-                 math::CrossProduct(CVector3D(1.0f, 2.0f, 3.0f), CVector3D(4.0f, 5.0f, 6.0f)));
+    ExpectVectorNear(math::CrossProduct(CVector3D(1.0f, 0.0f, 0.0f), CVector3D(0.0f, 1.0f, 0.0f)),
+                     CVector3D(0.0f, 0.0f, 1.0f), 1e-6f);
+    ExpectVectorNear(math::CrossProduct(CVector3D(1.0f, 2.0f, 3.0f), CVector3D(4.0f, 5.0f, 6.0f)),
+                     CVector3D(-3.0f, 6.0f, -3.0f), 1e-6f);
 }
 
 TEST(MathVector, FourComponentArithmetic)
@@ -139,7 +135,7 @@ TEST(MathMatrix, AxisAngleRotatesRowVectors)
         CMatrix3x3 m;
         m.SetupAxisAngle(c.axis, math::DegToRad(c.degrees));
         ExpectRows(c.rows, m);
-        ExpectVector(c.out, c.in * m);
+        ExpectVectorNear(c.in * m, c.out, 1e-6f);
     }
 }
 
@@ -151,10 +147,10 @@ TEST(MathMatrix, ProductAppliesLeftFactorFirst)
     b.SetupAxisAngle(CVector3D(1, 0, 0), math::DegToRad(90.0f));
 
     // v (A B): A first carries x to y, then B carries y to z.
-    ExpectVector(CVector3D(0, 0, 1), CVector3D(1, 0, 0) * (a * b));
-    ExpectVector((CVector3D(1, 0, 0) * a) * b, CVector3D(1, 0, 0) * (a * b));
+    ExpectVectorNear(CVector3D(1, 0, 0) * (a * b), CVector3D(0, 0, 1), 1e-6f);
+    ExpectVectorNear(CVector3D(1, 0, 0) * (a * b), (CVector3D(1, 0, 0) * a) * b, 1e-6f);
     // The other order: B leaves x alone, then A carries it to y.
-    ExpectVector(CVector3D(0, 1, 0), CVector3D(1, 0, 0) * (b * a));
+    ExpectVectorNear(CVector3D(1, 0, 0) * (b * a), CVector3D(0, 1, 0), 1e-6f);
 
     // Element (i, j) is the sum over k of this(i, k) * other(k, j).
     CMatrix3x3 p;
