@@ -38,7 +38,7 @@ namespace
         system.m_endColourMax = CVector4D(0.9f, 0.1f, 0.8f, 0.3f);
     }
 
-    // What a rebirth around centre must give, drawn in the specified order:
+    // What a rebirth around centre must give, drawn from the random tables in this order:
     // life, size, velocity x y z, spread x y z, start r g b a, end r g b a.
     struct TExpectedParticle
     {
