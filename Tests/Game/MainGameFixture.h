@@ -22,6 +22,7 @@
 #include "PlayingSources.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "Sound/COpenAL.h"
 #include "Sound/CSoundManager.h"
 #include "State/CStateManager.h"
@@ -63,10 +64,7 @@ namespace maingametest
         {
             REQUIRE_GL(ms_world.Gl());
             ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
-            m_savedOptions = gGameOptions;
-            m_savedInput = gGameInput;
-            std::memcpy(&m_savedRecords, &gSaveData, sizeof(gSaveData));
-            m_savedCamera = cam::gGameCamera;
+            m_savedGlobals.Save();
 
             snd::COpenAL::Initialise();
             ASSERT_NE(nullptr, snd::COpenAL::GetInstance()->GetContext()) << "no OpenAL device";
@@ -105,10 +103,7 @@ namespace maingametest
                     alDeleteBuffers(1, &buffer);
             }
             GameSounds::SoundList = m_savedSounds;
-            gGameOptions = m_savedOptions;
-            gGameInput = m_savedInput;
-            std::memcpy(&gSaveData, &m_savedRecords, sizeof(gSaveData));
-            cam::gGameCamera = m_savedCamera;
+            m_savedGlobals.Restore();
             core::iphone::SetAccelerometerConnected(false);
             core::iphone::SetIdleTimerDisabled(false);
         }
@@ -190,10 +185,7 @@ namespace maingametest
 
         static inline testsupport::BundleWorld ms_world{REGISTRIES, testsupport::BundleWorld::WITHOUT_SOUND};
 
-        TGameOptions m_savedOptions;
-        TGameInput m_savedInput;
-        TSaveData m_savedRecords;
-        cam::CGameCamera m_savedCamera;
+        testsupport::SavedGameGlobals m_savedGlobals;
         std::vector<unsigned int> m_savedSounds;
         std::vector<ALuint> m_buffers;
         bool m_bPool = false;

@@ -26,6 +26,7 @@
 #include "Plane/CPlane.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "Sound/CSoundManager.h"
 
 namespace
@@ -96,9 +97,7 @@ protected:
     {
         REQUIRE_GL(ms_world.Gl());
         ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
-        m_savedOptions = gGameOptions;
-        m_savedInput = gGameInput;
-        m_savedCamera = cam::gGameCamera;
+        m_savedGlobals.Save();
         snd::CSoundManager::GetInstance()->StopAll();
         math::InitRandomTables(7u);
         for (int i = 0; i < 3; ++i)
@@ -120,9 +119,7 @@ protected:
     {
         if (ms_world.IsLoaded())
             snd::CSoundManager::GetInstance()->StopAll();
-        gGameOptions = m_savedOptions;
-        gGameInput = m_savedInput;
-        cam::gGameCamera = m_savedCamera;
+        m_savedGlobals.Restore();
     }
 
     // A perspective view from eye to target over a white background, no fog.
@@ -153,9 +150,7 @@ protected:
 
     static testsupport::BundleWorld ms_world;
 
-    TGameOptions m_savedOptions;
-    TGameInput m_savedInput;
-    cam::CGameCamera m_savedCamera;
+    testsupport::SavedGameGlobals m_savedGlobals;
 };
 
 testsupport::BundleWorld PlaneEffects::ms_world(PlaneEffects::REGISTRIES, testsupport::BundleWorld::WITH_SOUND);

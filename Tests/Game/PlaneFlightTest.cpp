@@ -13,6 +13,7 @@
 #include "Math/CVector.h"
 #include "Plane/CPlane.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 
 namespace
 {
@@ -83,9 +84,7 @@ class PlaneFlight : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_savedOptions = gGameOptions;
-        m_savedInput = gGameInput;
-        m_savedCamera = cam::gGameCamera;
+        m_savedGlobals.Save();
 
         SetStats(TStats{{0, 0, 0}, {0, 0, 0}});
         gGameOptions.nControlType = 0;
@@ -98,9 +97,7 @@ protected:
 
     void TearDown() override
     {
-        gGameOptions = m_savedOptions;
-        gGameInput = m_savedInput;
-        cam::gGameCamera = m_savedCamera;
+        m_savedGlobals.Restore();
     }
 
     static void PlaceCamera(const math::CVector3D& eye, const math::CVector3D& target)
@@ -118,9 +115,7 @@ protected:
         plane.m_fTargetSpeed = 0.0f;
     }
 
-    TGameOptions m_savedOptions;
-    TGameInput m_savedInput;
-    cam::CGameCamera m_savedCamera;
+    testsupport::SavedGameGlobals m_savedGlobals;
 };
 
 // The constructor's flight state: at rest, level, heading 0.

@@ -2,6 +2,7 @@
 #include "FlitwingOptions.h"
 #include "SaveData.h"
 
+#include "SavedGameGlobals.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -107,9 +108,7 @@ class SaveData : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::memcpy(&m_options, &gGameOptions, sizeof(m_options));
-        std::memcpy(&m_input, &gGameInput, sizeof(m_input));
-        std::memcpy(&m_save, &gSaveData, sizeof(m_save));
+        m_savedGlobals.Save();
         m_documents = m_dir.File("docs");
         ASSERT_EQ(0, BuildSaveFilePaths(m_documents.c_str()));
         SetDefaultGameOptions();
@@ -117,9 +116,7 @@ protected:
     }
     void TearDown() override
     {
-        std::memcpy(&gGameOptions, &m_options, sizeof(m_options));
-        std::memcpy(&gGameInput, &m_input, sizeof(m_input));
-        std::memcpy(&gSaveData, &m_save, sizeof(m_save));
+        m_savedGlobals.Restore();
     }
 
     std::string RecordsPath() const { return m_documents + "/FWScores.sav"; }
@@ -139,9 +136,7 @@ protected:
     std::string m_documents;
 
 private:
-    TGameOptions m_options;
-    TGameInput m_input;
-    TSaveData m_save;
+    testsupport::SavedGameGlobals m_savedGlobals;
 };
 
 TEST_F(SaveData, StartUpDefaults)

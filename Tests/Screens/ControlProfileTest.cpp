@@ -4,6 +4,7 @@
 
 #include "Input/VirtualButtons.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "ScreenBaseFixture.h"
 #include "UIState/ControlProfile/CControlProfileMainGame1.h"
 #include "UIState/ControlProfile/CControlProfileMainGame2.h"
@@ -34,8 +35,7 @@ namespace
         void SetUp() override
         {
             ScreenBaseFixture::SetUp();
-            m_savedOptions = gGameOptions;
-            m_savedInput = gGameInput;
+            m_savedGlobals.Save();
             gGameInput = TGameInput();
             gGameInput.nSpeedSetting = 1;
             gGameOptions.nButtonSide = 0;
@@ -44,8 +44,7 @@ namespace
 
         void TearDown() override
         {
-            gGameOptions = m_savedOptions;
-            gGameInput = m_savedInput;
+            m_savedGlobals.Restore();
             input::ClearVirtualButtons();
             ScreenBaseFixture::TearDown();
         }
@@ -100,8 +99,7 @@ namespace
         }
 
     private:
-        TGameOptions m_savedOptions;
-        TGameInput m_savedInput;
+        testsupport::SavedGameGlobals m_savedGlobals;
     };
 
     TEST_F(ControlProfile, ButtonProfileMapsFingersOnEitherSide)

@@ -9,6 +9,7 @@
 #include "Input/InputState.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateMainGame.h"
 
@@ -50,8 +51,7 @@ namespace
         {
             REQUIRE_GL(ms_world.Gl());
             ASSERT_TRUE(ms_world.IsLoaded()) << "no bundle at FLITWING_BUNDLE_DIR";
-            m_savedOptions = gGameOptions;
-            m_savedInput = gGameInput;
+            m_savedGlobals.Save();
             std::memset(&input::gInputState, 0, sizeof(input::gInputState));
             gGameInput = TGameInput();
             gGameOptions.nPilot = 0;
@@ -63,8 +63,7 @@ namespace
         void TearDown() override
         {
             m_ui.ChangeState(nullptr);
-            gGameOptions = m_savedOptions;
-            gGameInput = m_savedInput;
+            m_savedGlobals.Restore();
         }
 
         // Shows a HUD for the mode and countdown and reads the frame back.
@@ -104,8 +103,7 @@ namespace
 
     private:
         static inline testsupport::BundleWorld ms_world{REGISTRIES, testsupport::BundleWorld::WITHOUT_SOUND};
-        TGameOptions m_savedOptions;
-        TGameInput m_savedInput;
+        testsupport::SavedGameGlobals m_savedGlobals;
     };
 
     TEST_F(HudDraw, TimerAndPointsShowOnlyInScoredModesAndTheCountdownOnlyBelowFour)

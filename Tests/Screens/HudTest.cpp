@@ -4,6 +4,7 @@
 
 #include "Input/VirtualButtons.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "ScreenBaseFixture.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateMainGame.h"
@@ -22,8 +23,7 @@ namespace
         void SetUp() override
         {
             ScreenBaseFixture::SetUp();
-            m_savedOptions = gGameOptions;
-            m_savedInput = gGameInput;
+            m_savedGlobals.Save();
             gGameOptions.nGameMode = 1;
             gGameOptions.nPilot = 2;
             gGameOptions.fCountdown = 0.0f;
@@ -37,8 +37,7 @@ namespace
         void TearDown() override
         {
             m_ui.ChangeState(nullptr);
-            gGameOptions = m_savedOptions;
-            gGameInput = m_savedInput;
+            m_savedGlobals.Restore();
             input::ClearVirtualButtons();
             ScreenBaseFixture::TearDown();
         }
@@ -81,8 +80,7 @@ namespace
         CStateManager m_ui;
 
     private:
-        TGameOptions m_savedOptions;
-        TGameInput m_savedInput;
+        testsupport::SavedGameGlobals m_savedGlobals;
     };
 
     TEST(HudTexts, CountdownShowsTheDigitUntilItsSecondIsOver)

@@ -5,6 +5,7 @@
 #include "Render/COpenGLES.h"
 #include "Input/VirtualButtons.h"
 #include "SaveData.h"
+#include "SavedGameGlobals.h"
 #include "ScreenBaseFixture.h"
 #include "State/CStateManager.h"
 #include "State/IState.h"
@@ -42,7 +43,7 @@ namespace
             renderer::COpenGL::GetInstance()->Init();
             m_bRenderer = true;
             ScreenBaseFixture::SetUp();
-            m_savedOptions = gGameOptions;
+            m_savedGlobals.Save();
             m_ui.SetSecondaryManager(&m_game);
             m_game.SetSecondaryManager(&m_ui);
             m_game.ChangeState(new CSceneProbe(m_game, &m_bRunExited));
@@ -58,7 +59,7 @@ namespace
             m_ui.ChangeState(nullptr);
             m_game.ChangeState(nullptr);
             snd::CSoundManager::GetInstance()->UnPause();
-            gGameOptions = m_savedOptions;
+            m_savedGlobals.Restore();
             input::ClearVirtualButtons();
             ScreenBaseFixture::TearDown();
             if (m_bRenderer)
@@ -85,7 +86,7 @@ namespace
     private:
         testsupport::GLContext m_context;
         bool m_bRenderer = false;
-        TGameOptions m_savedOptions;
+        testsupport::SavedGameGlobals m_savedGlobals;
     };
 
     TEST_F(PauseScreen, LayoutPutsTheStripsAtTheEdgesAndTheBannerInTheMiddle)
