@@ -1,40 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "ProgramFixture.h"
 
 namespace
 {
-    std::string Binary()
-    {
-        const char* path = std::getenv("FLITWING_BINARY");
-        return path != nullptr && path[0] != '\0' ? path : FLITWING_TEST_BINARY;
-    }
-
     // One frame of the trace, read by key.
     class CFrame
     {
     public:
         explicit CFrame(const std::string& line) : m_line(line) {}
 
-        std::string Text(const std::string& key) const
-        {
-            const std::string marker = "\"" + key + "\":";
-            std::size_t at = m_line.find(marker);
-            if (at == std::string::npos)
-                return "";
-            at += marker.size();
-            const std::size_t end = m_line.find_first_of(",}", at);
-            return m_line.substr(at, end - at);
-        }
+        std::string Text(const std::string& key) const { return endtoend::TraceField(m_line, key); }
 
         double Number(const std::string& key) const
         {
@@ -59,36 +40,22 @@ namespace
     // Plays a whole game headless: from the main menu through the pilot,
     // plane, mode and location screens into a ring run, flies, pauses and
     // resumes, and reads the trace back.
-    class GameRun : public ::testing::Test
+    class GameRun : public endtoend::ProgramFixture
     {
     protected:
-        void SetUp() override
-        {
-            if (access(Binary().c_str(), X_OK) != 0)
-                GTEST_SKIP() << "the flitwing program is not built";
-        }
-
         int Play(const std::string& script, int frames, const std::string& dt = "0.0166667")
         {
             std::ofstream(m_dir.File("script.txt")) << script;
-            std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
-                                  "' --headless --fixed-dt " + dt + " --seed 3 --frames " + std::to_string(frames) +
-                                  " --documents '" + m_dir.File("docs") + "' --script '" +
-                                  m_dir.File("script.txt") + "' --trace '" + m_dir.File("trace.jsonl") + "'";
+            std::string args = "--fixed-dt " + dt + " --seed 3 --frames " + std::to_string(frames) + " --documents '" +
+                               m_dir.File("docs") + "' --script '" + m_dir.File("script.txt") + "' --trace '" +
+                               m_dir.File("trace.jsonl") + "'";
             const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
             if (bundle != nullptr)
-                command += std::string(" --bundle '") + bundle + "'";
-            command += " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
-            const int status = std::system(command.c_str());
-
-            std::ifstream in(m_dir.File("trace.jsonl"));
-            for (std::string line; std::getline(in, line);)
+                args += std::string(" --bundle '") + bundle + "'";
+            const int code = RunHeadless(args);
+            for (const std::string& line : ReadLines("trace.jsonl"))
                 m_frames.emplace_back(line);
-            std::ifstream err(m_dir.File("stderr.txt"));
-            std::stringstream text;
-            text << err.rdbuf();
-            m_stderr = text.str();
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return code;
         }
 
         // The first frame at or after from whose UI state is the named one; -1 if none.
@@ -100,9 +67,7 @@ namespace
             return -1;
         }
 
-        testsupport::TempDir m_dir;
         std::vector<CFrame> m_frames;
-        std::string m_stderr;
     };
 
     TEST_F(GameRun, FromTheMenuIntoARingRunThatCountsDownFliesAndPauses)

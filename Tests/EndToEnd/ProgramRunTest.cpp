@@ -2,38 +2,23 @@
 
 #include <png.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "ProgramFixture.h"
 
 namespace
 {
-    // The program: as the environment names it, else the one this build made.
-    std::string Binary()
-    {
-        const char* path = std::getenv("FLITWING_BINARY");
-        return path != nullptr && path[0] != '\0' ? path : FLITWING_TEST_BINARY;
-    }
+    using endtoend::TraceField;
 
-    // A scratch directory per test, removed with everything in it.
-    class ProgramRunTest : public ::testing::Test
+    class ProgramRunTest : public endtoend::ProgramFixture
     {
     protected:
-        void SetUp() override
-        {
-            if (access(Binary().c_str(), X_OK) != 0)
-                GTEST_SKIP() << "the flitwing program is not built";
-        }
-
         std::string Path(const std::string& name) const { return m_dir.File(name); }
 
         void WriteFile(const std::string& name, const std::string& text) const
@@ -41,32 +26,8 @@ namespace
             std::ofstream(Path(name)) << text;
         }
 
-        // Runs the program headless with the documents in the scratch
-        // directory; returns the exit code and keeps standard error.
-        int Run(const std::string& args)
-        {
-            std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
-                                  "' --headless --documents '" + Path("docs") + "' " + args + " 2>'" +
-                                  Path("stderr.txt") + "' >/dev/null";
-            int status = std::system(command.c_str());
-            std::ifstream err(Path("stderr.txt"));
-            std::stringstream text;
-            text << err.rdbuf();
-            m_stderr = text.str();
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-
-        std::vector<std::string> TraceLines(const std::string& name) const
-        {
-            std::vector<std::string> lines;
-            std::ifstream in(Path(name));
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-            return lines;
-        }
-
-        testsupport::TempDir m_dir;
-        std::string m_stderr;
+        // Runs the program with the documents in the scratch directory.
+        int Run(const std::string& args) { return RunHeadless("--documents '" + Path("docs") + "' " + args); }
     };
 
     struct TImage
@@ -92,32 +53,21 @@ namespace
         return ok;
     }
 
-    std::string Field(const std::string& line, const std::string& key)
-    {
-        std::string marker = "\"" + key + "\":";
-        std::size_t at = line.find(marker);
-        if (at == std::string::npos)
-            return "";
-        at += marker.size();
-        std::size_t end = line.find_first_of(",}", at);
-        return line.substr(at, end - at);
-    }
-
     TEST_F(ProgramRunTest, HeadlessRunWritesTraceAndScreenshotOfTheMainMenu)
     {
         ASSERT_EQ(Run("--frames 60 --fixed-dt 0.0166667 --seed 7 --screenshot '" + Path("s.png") + "' --trace '" +
                       Path("t.jsonl") + "'"),
                   0)
             << m_stderr;
-        std::vector<std::string> lines = TraceLines("t.jsonl");
+        std::vector<std::string> lines = ReadLines("t.jsonl");
         ASSERT_EQ(lines.size(), 60u);
-        EXPECT_EQ(Field(lines[0], "frame"), "0");
-        EXPECT_EQ(Field(lines[59], "frame"), "59");
-        EXPECT_EQ(Field(lines[10], "dt"), "0.0166666992");
-        EXPECT_EQ(Field(lines[10], "game_state"), "\"CGameStateMainMenu\"");
-        EXPECT_EQ(Field(lines[10], "ui_state"), "\"CUIStateMainMenu\"");
-        EXPECT_EQ(Field(lines[10], "bPaused"), "0");
-        EXPECT_EQ(Field(lines[10], "nPlacement"), "-1");
+        EXPECT_EQ(TraceField(lines[0], "frame"), "0");
+        EXPECT_EQ(TraceField(lines[59], "frame"), "59");
+        EXPECT_EQ(TraceField(lines[10], "dt"), "0.0166666992");
+        EXPECT_EQ(TraceField(lines[10], "game_state"), "\"CGameStateMainMenu\"");
+        EXPECT_EQ(TraceField(lines[10], "ui_state"), "\"CUIStateMainMenu\"");
+        EXPECT_EQ(TraceField(lines[10], "bPaused"), "0");
+        EXPECT_EQ(TraceField(lines[10], "nPlacement"), "-1");
         EXPECT_NE(lines[10].find("\"sounds\":[]"), std::string::npos) << "the idle menu plays nothing";
         // Every registry slot is filled from the built bundle.
         EXPECT_NE(lines[0].find("textures 3/3, models 18/18, collisions 5/5, sounds 15/15, fonts 6/6, layouts 25/25"),
@@ -173,11 +123,11 @@ namespace
                       Path("t.jsonl") + "'"),
                   0)
             << m_stderr;
-        std::vector<std::string> lines = TraceLines("t.jsonl");
+        std::vector<std::string> lines = ReadLines("t.jsonl");
         ASSERT_EQ(lines.size(), 10u);
         const char* expected = "0001110000";
         for (std::size_t i = 0; i < lines.size(); ++i)
-            EXPECT_EQ(Field(lines[i], "bPaused"), std::string(1, expected[i])) << "frame " << i;
+            EXPECT_EQ(TraceField(lines[i], "bPaused"), std::string(1, expected[i])) << "frame " << i;
     }
 
     TEST_F(ProgramRunTest, ScriptQuitEndsTheRunAndScriptScreenshotsAreWritten)
@@ -185,7 +135,7 @@ namespace
         WriteFile("quit.txt", "1 screenshot " + Path("one.png") + "\n4 quit\n");
         ASSERT_EQ(Run("--fixed-dt 0.02 --script '" + Path("quit.txt") + "' --trace '" + Path("t.jsonl") + "'"), 0)
             << m_stderr;
-        EXPECT_EQ(TraceLines("t.jsonl").size(), 4u);
+        EXPECT_EQ(ReadLines("t.jsonl").size(), 4u);
         TImage image;
         EXPECT_TRUE(ReadPng(Path("one.png"), &image));
     }
