@@ -3,7 +3,7 @@
 #include <GLES/gl.h>
 
 #include "Render/COpenGLES.h"
-#include "Render/TextureSize.h"
+#include "Render/Quad.h"
 
 namespace ui
 {
@@ -86,15 +86,7 @@ namespace ui
     {
         if (!IsValidState(state))
             return;
-        const float left = renderer::GetUVCoord(x, textureWidth);
-        const float right = renderer::GetUVCoord(x + width, textureWidth);
-        const float bottom = renderer::GetUVCoord(y, textureHeight);
-        const float top = renderer::GetUVCoord(y + height, textureHeight);
-        math::CVector2D* corners = m_stateUV[state];
-        corners[0] = math::CVector2D(left, bottom);
-        corners[1] = math::CVector2D(right, bottom);
-        corners[2] = math::CVector2D(left, top);
-        corners[3] = math::CVector2D(right, top);
+        renderer::SetAtlasQuadUV(m_stateUV[state], x, y, width, height, textureWidth, textureHeight);
         m_nStateFlags |= 1 << state;
         SetCurrentUVCoords(state);
     }
