@@ -30,7 +30,9 @@ namespace
             StartRun();
             EXPECT_EQ(c.bConnected, core::iphone::IsAccelerometerConnected()) << c.nControlType;
             if (c.bConnected)
+            {
                 EXPECT_DOUBLE_EQ(0.02, core::iphone::GetAccelerometerUpdateInterval());
+            }
             m_game.ChangeState(new CScreenProbe(m_game));
             EXPECT_FALSE(core::iphone::IsAccelerometerConnected()) << "disconnected when the run is left";
             EXPECT_EQ(1, gGameOptions.bGameExited);

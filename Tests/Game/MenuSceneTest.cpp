@@ -64,7 +64,9 @@ namespace
                 renderer::COpenGL::Shutdown();
             }
             if (m_bInBundle)
+            {
                 EXPECT_EQ(chdir(m_previousDir.c_str()), 0);
+            }
         }
 
         efx::CParticleSystem* Layers() const
