@@ -65,7 +65,7 @@ namespace
         std::string Make()
         {
             for (int frame = 1; frame < m_nFrames - 20; frame += Between(1, 12))
-                AddEvent(frame);
+                frame = AddEvent(frame);
             return m_out.str();
         }
 
@@ -92,9 +92,12 @@ namespace
             return text.str();
         }
 
-        void AddEvent(int frame)
+        // Adds one piece of input from the frame on; returns its last frame.
+        int AddEvent(int frame)
         {
             const int pick = Between(0, 99);
+            if (pick < 4)
+                return Fly(StartRun(frame));
             if (pick < 50)
                 Line(frame, "tap " + At(NearButton()));
             else if (pick < 58)
@@ -111,6 +114,48 @@ namespace
                 Focus(frame);
             else
                 CornerGesture(frame);
+            return frame;
+        }
+
+        // From the main menu straight through the selection screens into a
+        // run of one of the timed modes at any location; returns the run's
+        // first frame.
+        int StartRun(int frame)
+        {
+            const TPoint timedModes[] = {{339, 228}, {141, 115}, {339, 115}};
+            const float locationX[] = {82, 161, 240, 319, 398};
+            const float difficultyX[] = {204, 296, 388, 388};
+            // Now and then through the options first, where a hard game
+            // shortens the balloon and coin runs to a minute.
+            if (Between(0, 1) == 0)
+            {
+                Line(frame, "tap 240 30");
+                Line(frame + 6, "tap " + At({difficultyX[Between(0, 3)], 232}));
+                Line(frame + 12, "tap 460 160");
+                frame += 18;
+            }
+            Line(frame, "tap 240 64");
+            Line(frame + 6, "tap 460 160");
+            Line(frame + 12, "tap 460 160");
+            Line(frame + 18, "tap " + At(timedModes[Between(0, 2)]));
+            Line(frame + 24, "tap 460 160");
+            Line(frame + 30, "tap " + At({locationX[Between(0, 4)], 98}));
+            Line(frame + 36, "tap 460 160");
+            return frame + 42;
+        }
+
+        // A long stretch of flying keys alone, no taps or pause, so that a
+        // run can last until its clock or its goal ends it.
+        int Fly(int frame)
+        {
+            const int end = Until(frame, 200, 1500);
+            for (int f = frame; f < end; f += Between(5, 40))
+            {
+                const std::string name = Keys[Between(0, 10)];
+                Line(f, "key " + name + " down");
+                Line(std::min(f + Between(2, 30), end), "key " + name + " up");
+            }
+            return end;
         }
 
         // One finger down, wandering, then lifted or cancelled.
@@ -217,6 +262,8 @@ namespace
         {
             m_script = CMonkeyScript(seed, frames).Make();
             std::ofstream(m_dir.File("monkey.script")) << m_script;
+            if (!KeptAs(seed).empty())
+                std::ofstream(KeptAs(seed) + ".script") << m_script;
             m_documents = m_dir.MakeDir("docs-" + std::to_string(seed));
             std::string args = "--fixed-dt 0.05 --seed " + std::to_string(seed) + " --frames " +
                                std::to_string(frames) + " --documents '" + m_documents + "' --script '" +
@@ -246,15 +293,12 @@ namespace
             }
         }
 
-        // Keeps a failing seed's script and output where the hunt asked.
-        void KeepOnFailure(unsigned seed, int failuresBefore) const
+        // Where a longer hunt keeps each seed's script, and a failing seed's
+        // output, so a run can be replayed by hand; empty when not asked.
+        static std::string KeptAs(unsigned seed)
         {
             const std::string keep = EnvironmentOr("FLITWING_MONKEY_KEEP", "");
-            if (keep.empty() || Failures() == failuresBefore)
-                return;
-            const std::string base = keep + "/monkey-" + std::to_string(seed);
-            std::ofstream(base + ".script") << m_script;
-            std::ofstream(base + ".stderr") << m_stderr;
+            return keep.empty() ? "" : keep + "/monkey-" + std::to_string(seed);
         }
 
         static int Failures()
@@ -294,7 +338,8 @@ namespace
             EXPECT_EQ(std::string::npos, m_stderr.find("Sanitizer")) << m_stderr;
             EXPECT_EQ(std::string::npos, m_stderr.find("runtime error")) << m_stderr;
             ExpectValidSaves();
-            KeepOnFailure(seed, failuresBefore);
+            if (Failures() != failuresBefore && !KeptAs(seed).empty())
+                std::ofstream(KeptAs(seed) + ".stderr") << m_stderr;
         }
     }
 }
