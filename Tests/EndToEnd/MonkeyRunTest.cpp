@@ -226,17 +226,22 @@ namespace
         return value != nullptr && value[0] != '\0' ? value : fallback;
     }
 
-    // "A-B" or "A": the seeds to run; a longer hunt sets FLITWING_MONKEY_SEEDS.
+    // "A-B,C,...": the seeds to run; a longer hunt sets FLITWING_MONKEY_SEEDS.
+    // The two by default reach a hard minute's run and its results quickly.
     std::vector<unsigned> Seeds()
     {
-        const std::string text = EnvironmentOr("FLITWING_MONKEY_SEEDS", "1-3");
-        const std::size_t dash = text.find('-');
-        const unsigned first = static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
-        const unsigned last =
-            dash == std::string::npos ? first : static_cast<unsigned>(std::strtoul(text.c_str() + dash + 1, nullptr, 10));
+        std::istringstream items(EnvironmentOr("FLITWING_MONKEY_SEEDS", "14,170"));
         std::vector<unsigned> seeds;
-        for (unsigned s = first; s <= last && seeds.size() < 100000; ++s)
-            seeds.push_back(s);
+        for (std::string item; std::getline(items, item, ',');)
+        {
+            const std::size_t dash = item.find('-');
+            const unsigned first = static_cast<unsigned>(std::strtoul(item.c_str(), nullptr, 10));
+            const unsigned last = dash == std::string::npos
+                                      ? first
+                                      : static_cast<unsigned>(std::strtoul(item.c_str() + dash + 1, nullptr, 10));
+            for (unsigned s = first; s <= last && seeds.size() < 100000; ++s)
+                seeds.push_back(s);
+        }
         return seeds;
     }
 
@@ -329,7 +334,7 @@ namespace
     // no sanitizer report, and leaves only valid save files behind.
     TEST_F(MonkeyRun, RandomPlayExitsCleanlyAndLeavesValidSaves)
     {
-        const int frames = std::atoi(EnvironmentOr("FLITWING_MONKEY_FRAMES", "800").c_str());
+        const int frames = std::atoi(EnvironmentOr("FLITWING_MONKEY_FRAMES", "1450").c_str());
         for (const unsigned seed : Seeds())
         {
             SCOPED_TRACE("monkey seed " + std::to_string(seed));
