@@ -174,7 +174,11 @@ namespace
         {
             const int count = Between(2, 4);
             for (int slot = 4; slot < 4 + count; ++slot)
-                Line(frame + Between(0, 2), "down " + std::to_string(slot) + " " + At(NearButton()));
+            {
+                // One draw after the other, so every compiler makes the same script.
+                const TPoint at = NearButton();
+                Line(frame + Between(0, 2), "down " + std::to_string(slot) + " " + At(at));
+            }
             for (int slot = 4; slot < 4 + count; ++slot)
             {
                 const int end = Until(frame, 3, 30);
