@@ -112,14 +112,20 @@ void CGameMode::DrawLevel(bool cullObjects)
     DrawBeam();
 }
 
+// Every texel the level models use is opaque and their materials' alpha is
+// 1, so the alpha test and blending change none of their pixels: the meshes
+// whose file settings say so are drawn without them, nearest first, and only
+// the rest (none in today's levels) with them.
 void CGameMode::DrawLevelModel()
 {
     renderer::COpenGL& renderer = Renderer();
-    renderer.AlphaMode(true, GL_GEQUAL, LEVEL_ALPHA_REFERENCE);
-    BlendOn();
     glPushMatrix();
     if (m_pLevelModel != nullptr)
-        m_pLevelModel->Draw();
+        m_levelDraw.DrawOpaque(*m_pLevelModel, renderer.GetEye());
+    renderer.AlphaMode(true, GL_GEQUAL, LEVEL_ALPHA_REFERENCE);
+    BlendOn();
+    if (m_pLevelModel != nullptr)
+        m_levelDraw.DrawCutOut(*m_pLevelModel);
     glPopMatrix();
     BlendOff();
     renderer.AlphaMode(false, GL_GEQUAL, LEVEL_ALPHA_REFERENCE);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "Legacy/COrderedModelDraw.h"
 #include "Level/ILevel.h"
 
 class CEntity;
@@ -65,6 +66,8 @@ private:
     void DrawLevelModel();
     void DrawObjects(bool cullObjects);
     void DrawBeam();
+
+    mdl::COrderedModelDraw m_levelDraw;
 };
 
 #endif

@@ -33,9 +33,24 @@ size_t Model::TriangleCount() const
     return n;
 }
 
+namespace {
+
+// Within this of y = 0 and facing up: the ground, the sea and what is
+// painted on them.
+bool OnGround(const Tri& t)
+{
+    constexpr float kGroundBand = 1.0f;
+    const V3 face = Cross(t.c[1].p - t.c[0].p, t.c[2].p - t.c[0].p);
+    return face.y > 0.0f && std::fabs(face.x) + std::fabs(face.z) <= 1e-4f * face.y &&
+           std::fabs(t.c[0].p.y) <= kGroundBand && std::fabs(t.c[1].p.y) <= kGroundBand &&
+           std::fabs(t.c[2].p.y) <= kGroundBand;
+}
+
+}  // namespace
+
 void ModelSink::Add(const Tri& t, unsigned material)
 {
-    std::pair<int, int> cell{0, 0};
+    CellKey cell{0, 0, 0};
     if (m_cellSize > 0.0f) {
         const V3 c = (t.c[0].p + t.c[1].p + t.c[2].p) * (1.0f / 3.0f);
         // Big far-off ground tiles go into cells five times larger (keyed apart),
@@ -44,9 +59,10 @@ void ModelSink::Add(const Tri& t, unsigned material)
                                      std::fabs(t.c[1].p.x - t.c[2].p.x), std::fabs(t.c[1].p.z - t.c[0].p.z)});
         const bool coarse = span > m_cellSize;
         const float size = coarse ? m_cellSize * 5.0f : m_cellSize;
-        cell = {static_cast<int>(std::floor(c.x / size)), static_cast<int>(std::floor(c.z / size))};
-        if (coarse)
-            cell.first += 1 << 20;
+        // The ground gets meshes of its own, so the game can draw what stands
+        // on it first and let the depth test skip the ground it hides.
+        const int layer = (OnGround(t) ? 0 : 2) + (coarse ? 1 : 0);
+        cell = {layer, static_cast<int>(std::floor(c.x / size)), static_cast<int>(std::floor(c.z / size))};
     }
     m_cells[cell][material].push_back(t);
 }

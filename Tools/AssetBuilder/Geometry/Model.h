@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,10 @@ public:
 private:
     float m_cellSize;
     MeshSettings m_settings;
-    std::map<std::pair<int, int>, std::map<unsigned, std::vector<Tri>>> m_cells;
+    // (layer, cell x, cell z): the ground's fine and coarse cells come first
+    // in the file, then those of everything else.
+    using CellKey = std::tuple<int, int, int>;
+    std::map<CellKey, std::map<unsigned, std::vector<Tri>>> m_cells;
 };
 
 // Where on an atlas a face's texture coordinates land.

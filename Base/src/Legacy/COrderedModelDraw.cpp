@@ -1,0 +1,70 @@
+#include "Legacy/COrderedModelDraw.h"
+
+#include <GLES/gl.h>
+
+#include <algorithm>
+
+#include "Legacy/CModel.h"
+#include "Render/COpenGLES.h"
+
+namespace mdl
+{
+    namespace
+    {
+        // A mesh no taller than this counts as flat.
+        const float FLAT_HEIGHT = 1.0f;
+
+        bool IsOpaque(const CMesh& mesh)
+        {
+            return !mesh.m_bBlend && !mesh.m_bAlphaTest;
+        }
+
+        bool InView(const CModel& model, const CMesh& mesh)
+        {
+            return !(model.m_nGeneralFlags & MODEL_FLAG_CULL_MESHES) ||
+                   renderer::COpenGL::GetInstance()->AABBInFrustum(mesh.m_box);
+        }
+
+        // Squared distance from p to the nearest point of the box.
+        float DistanceSquared(const collision::CAABB& box, const math::CVector3D& p)
+        {
+            const float dx = std::max({box.vBoxMin.x - p.x, 0.0f, p.x - box.vBoxMax.x});
+            const float dy = std::max({box.vBoxMin.y - p.y, 0.0f, p.y - box.vBoxMax.y});
+            const float dz = std::max({box.vBoxMin.z - p.z, 0.0f, p.z - box.vBoxMax.z});
+            return dx * dx + dy * dy + dz * dz;
+        }
+    }
+
+    void COrderedModelDraw::DrawOpaque(CModel& model, const math::CVector3D& eye)
+    {
+        if (!model.m_bLoaded)
+            return;
+        m_order.clear();
+        for (unsigned int i = 0; i < model.m_nNumMeshes; ++i)
+        {
+            const CMesh& mesh = model.m_pMeshes[i];
+            if (IsOpaque(mesh) && InView(model, mesh))
+            {
+                const bool flat = mesh.m_box.vBoxMax.y - mesh.m_box.vBoxMin.y <= FLAT_HEIGHT;
+                m_order.push_back({{flat, DistanceSquared(mesh.m_box, eye)}, i});
+            }
+        }
+        std::sort(m_order.begin(), m_order.end());
+        for (const auto& entry : m_order)
+            model.m_pMeshes[entry.second].Draw();
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+
+    void COrderedModelDraw::DrawCutOut(CModel& model)
+    {
+        if (!model.m_bLoaded)
+            return;
+        for (unsigned int i = 0; i < model.m_nNumMeshes; ++i)
+        {
+            CMesh& mesh = model.m_pMeshes[i];
+            if (!IsOpaque(mesh) && InView(model, mesh))
+                mesh.Draw();
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+}
