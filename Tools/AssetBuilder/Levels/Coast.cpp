@@ -132,7 +132,9 @@ LevelAssets BuildCoast()
     // A fishing boat riding at anchor off the rock.
     Boat(b, out.collision, s.objects, {2700, 0, -400}, 200.0f, false);
 
-    // Sea stacks and skerries.
+    // Sea stacks and skerries, in the levels atlas like the rock (the boat
+    // leaves the objects slot set).
+    b.material = s.levels;
     const struct {
         V3 at;
         float r, h;
