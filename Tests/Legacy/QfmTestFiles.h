@@ -53,6 +53,7 @@ namespace qfmtest
         float boxMin[3] = {-1.0f, -1.0f, -1.0f};
         float boxMax[3] = {1.0f, 1.0f, 1.0f};
         std::uint32_t visible = 1;
+        std::uint32_t blend = 0;  // the file's blending setting
         std::vector<GroupSpec> groups;
         // Overrides of the counts written; -1 writes the true value.
         long long groupTrianglesDelta = 0;  // added to the last group's written count
@@ -124,7 +125,7 @@ namespace qfmtest
         out.Vec3(mesh.boxMin[0], mesh.boxMin[1], mesh.boxMin[2]);
         out.Vec3(mesh.boxMax[0], mesh.boxMax[1], mesh.boxMax[2]);
         out.U32(mesh.visible);
-        out.U32(1).U32(0x0201).U32(0).U32(0x0302).U32(0x0303).U32(0).U32(0x0204).F32(0.0f).U32(1).U32(0x0405);
+        out.U32(1).U32(0x0201).U32(mesh.blend).U32(0x0302).U32(0x0303).U32(0).U32(0x0204).F32(0.0f).U32(1).U32(0x0405);
         out.U32(CountOr(mesh.groupCount, mesh.groups.size()));
         std::size_t triangles = 0;
         for (std::size_t g = 0; g < mesh.groups.size(); ++g)
