@@ -13,9 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
+
+#include "iPhoneBoot/PeakMemory.h"
 
 namespace
 {
@@ -46,21 +47,6 @@ namespace
         default:
             return 0;
         }
-    }
-
-    // VmHWM of this process, in kB (0 when unknown).
-    long PeakResidentKilobytes()
-    {
-        std::FILE* status = std::fopen("/proc/self/status", "r");
-        if (status == nullptr)
-            return 0;
-        char line[256];
-        long kb = 0;
-        while (std::fgets(line, sizeof(line), status) != nullptr)
-            if (std::strncmp(line, "VmHWM:", 6) == 0)
-                kb = std::strtol(line + 6, nullptr, 10);
-        std::fclose(status);
-        return kb;
     }
 
     // Everything the probe keeps; one per process.

@@ -2,28 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "iPhoneBoot/PeakMemory.h"
 
 namespace
 {
     double Milliseconds(CFrameStats::Clock::duration d)
     {
         return std::chrono::duration<double, std::milli>(d).count();
-    }
-
-    // VmHWM of this process, in kB (0 when unknown).
-    long PeakResidentKilobytes()
-    {
-        std::FILE* status = std::fopen("/proc/self/status", "r");
-        if (status == nullptr)
-            return 0;
-        char line[256];
-        long kb = 0;
-        while (std::fgets(line, sizeof(line), status) != nullptr)
-            if (std::strncmp(line, "VmHWM:", 6) == 0)
-                kb = std::strtol(line + 6, nullptr, 10);
-        std::fclose(status);
-        return kb;
     }
 }
 

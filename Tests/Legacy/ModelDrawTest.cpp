@@ -1,9 +1,11 @@
+#include <array>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Legacy/CModelQFM.h"
+#include "Legacy/COrderedModelDraw.h"
 #include "QfmTestFiles.h"
 #include "RendererFixture.h"
 
@@ -81,13 +83,19 @@ namespace
             return m_model.Load(path.c_str());
         }
 
-        // One frame: clear to black, look down -z from (0, 0, 5), lit.
-        void DrawFrame()
+        // Clear to black, look down -z from (0, 0, 5), lit.
+        void BeginFrame()
         {
             Gl()->ClearColour(0.0f, 0.0f, 0.0f, 1.0f);
             Gl()->ClearScreen();
             Gl()->SetLookAt(0.0f, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f);
             Gl()->EnableLighting();
+        }
+
+        // One frame of the model.
+        void DrawFrame()
+        {
+            BeginFrame();
             m_model.Draw();
         }
 
@@ -315,4 +323,106 @@ TEST_F(ModelDraw, UpdateStepsFlipBookFrames)
     EXPECT_EQ(layer.nTexture, 11u);
     EXPECT_EQ(m_model.m_pMaterials[0].layer[0].nTexture, 0u);
     layer.pFrames = nullptr;
+}
+
+namespace
+{
+    // A quad in the plane z = 0 from x0 to x1, in material 0 (red) or 1
+    // (green); its box, which decides where it is sorted and culled, is
+    // given apart from it.
+    MeshSpec BoxedQuad(std::uint32_t material, float x0, float x1, std::array<float, 6> box)
+    {
+        MeshSpec mesh;
+        for (int i = 0; i < 3; ++i)
+        {
+            mesh.boxMin[i] = box[i];
+            mesh.boxMax[i] = box[3 + i];
+        }
+        mesh.groups.push_back({material, Quad(x0, -2.0f, x1, 2.0f)});
+        return mesh;
+    }
+
+    // Boxes in view: one near the eye, one far from it, one flat in y near it.
+    constexpr std::array<float, 6> NEAR_BOX{-2, -2, 0, 2, 2, 0};
+    constexpr std::array<float, 6> FAR_BOX{-2, -2, -50, 2, 2, -40};
+    constexpr std::array<float, 6> FLAT_NEAR_BOX{-2, 0, 0, 2, 0, 0};
+    // Wholly to the right of the view.
+    constexpr std::array<float, 6> OUT_OF_VIEW_BOX{50, -2, 0, 60, 2, 0};
+
+    class OrderedModelDraw : public ModelDraw
+    {
+    protected:
+        void LoadMeshes(const std::vector<MeshSpec>& meshes)
+        {
+            ModelSpec spec;
+            spec.materials = {Emissive(1, 0, 0), Emissive(0, 1, 0)};
+            spec.meshes = meshes;
+            m_model.Release();
+            ASSERT_EQ(Load(spec), 0);
+            m_model.SetupAndFree();
+            m_model.SetModelGeneralFlags(mdl::MODEL_FLAG_CULL_MESHES);
+        }
+
+        mdl::COrderedModelDraw m_draw;
+    };
+}
+
+// Two quads in the same plane: with GL_LESS the one drawn first keeps the
+// pixels, which shows the order.
+TEST_F(OrderedModelDraw, OpaqueMeshesNearestFirstAndFlatOnesAfterTheRest)
+{
+    const struct
+    {
+        const char* name;
+        std::array<float, 6> redBox;    // file order: red first
+        std::array<float, 6> greenBox;
+        std::vector<std::uint8_t> fileOrder;
+        std::vector<std::uint8_t> ordered;
+    } cases[] = {
+        {"the nearer box goes first", FAR_BOX, NEAR_BOX, RED, GREEN},
+        {"file order kept when it is nearest first", NEAR_BOX, FAR_BOX, RED, RED},
+        {"a flat box goes after a far one", FLAT_NEAR_BOX, FAR_BOX, RED, GREEN},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoadMeshes({BoxedQuad(0, -3.0f, 3.0f, c.redBox), BoxedQuad(1, -3.0f, 3.0f, c.greenBox)});
+        BeginFrame();
+        m_model.Draw();
+        EXPECT_EQ(Pixel(MIDDLE_X), c.fileOrder);
+        BeginFrame();
+        m_draw.DrawOpaque(m_model, Gl()->GetEye());
+        EXPECT_EQ(Pixel(MIDDLE_X), c.ordered);
+    }
+}
+
+// A mesh whose file asks for blending belongs to the cut-out pass only;
+// both passes skip meshes whose box is out of view, unless culling is off.
+TEST_F(OrderedModelDraw, EachPassTakesItsOwnMeshesInView)
+{
+    MeshSpec blended = BoxedQuad(0, -3.0f, -0.5f, NEAR_BOX);
+    blended.blend = 1;
+    const MeshSpec opaque = BoxedQuad(1, 0.5f, 3.0f, NEAR_BOX);
+    MeshSpec blendedOutOfView = BoxedQuad(0, 0.5f, 3.0f, OUT_OF_VIEW_BOX);
+    blendedOutOfView.blend = 1;
+    const MeshSpec opaqueOutOfView = BoxedQuad(1, -3.0f, -0.5f, OUT_OF_VIEW_BOX);
+    LoadMeshes({blended, opaque, blendedOutOfView, opaqueOutOfView});
+
+    BeginFrame();
+    m_draw.DrawOpaque(m_model, Gl()->GetEye());
+    EXPECT_EQ(Pixel(LEFT_X), BLACK);
+    EXPECT_EQ(Pixel(RIGHT_X), GREEN);
+
+    BeginFrame();
+    m_draw.DrawCutOut(m_model);
+    EXPECT_EQ(Pixel(LEFT_X), RED);
+    EXPECT_EQ(Pixel(RIGHT_X), BLACK);
+
+    m_model.SetModelGeneralFlags(0);
+    BeginFrame();
+    m_draw.DrawOpaque(m_model, Gl()->GetEye());
+    EXPECT_EQ(Pixel(LEFT_X), GREEN);
+    BeginFrame();
+    m_draw.DrawCutOut(m_model);
+    EXPECT_EQ(Pixel(RIGHT_X), RED);
 }
