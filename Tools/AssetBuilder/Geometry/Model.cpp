@@ -50,19 +50,22 @@ bool OnGround(const Tri& t)
 
 void ModelSink::Add(const Tri& t, unsigned material)
 {
-    CellKey cell{0, 0, 0};
+    CellKey cell{0, 0, 0, 0};
     if (m_cellSize > 0.0f) {
         const V3 c = (t.c[0].p + t.c[1].p + t.c[2].p) * (1.0f / 3.0f);
-        // Big far-off ground tiles go into cells five times larger (keyed apart),
-        // so the outskirts cost a few draws, not hundreds.
         const float span = std::max({std::fabs(t.c[0].p.x - t.c[1].p.x), std::fabs(t.c[0].p.z - t.c[2].p.z),
                                      std::fabs(t.c[1].p.x - t.c[2].p.x), std::fabs(t.c[1].p.z - t.c[0].p.z)});
-        const bool coarse = span > m_cellSize;
-        const float size = coarse ? m_cellSize * 5.0f : m_cellSize;
         // The ground gets meshes of its own, so the game can draw what stands
-        // on it first and let the depth test skip the ground it hides.
-        const int layer = (OnGround(t) ? 0 : 2) + (coarse ? 1 : 0);
-        cell = {layer, static_cast<int>(std::floor(c.x / size)), static_cast<int>(std::floor(c.z / size))};
+        // on it first and let the depth test skip the ground it hides. Its
+        // cells hold about ten tiles a side (big tiles, big cells), so a
+        // sea of large tiles costs a few draws, not a draw per dozen
+        // triangles; big far-off tiles of anything else go into cells five
+        // times larger.
+        const bool ground = OnGround(t);
+        const float size = ground ? std::clamp(span * 10.0f, m_cellSize, m_cellSize * 5.0f)
+                                  : (span > m_cellSize ? m_cellSize * 5.0f : m_cellSize);
+        cell = {ground ? 0 : 1, static_cast<int>(size), static_cast<int>(std::floor(c.x / size)),
+                static_cast<int>(std::floor(c.z / size))};
     }
     m_cells[cell][material].push_back(t);
 }

@@ -83,9 +83,9 @@ public:
 private:
     float m_cellSize;
     MeshSettings m_settings;
-    // (layer, cell x, cell z): the ground's fine and coarse cells come first
-    // in the file, then those of everything else.
-    using CellKey = std::tuple<int, int, int>;
+    // (layer, cell size, cell x, cell z): the ground's cells come first in
+    // the file, then those of everything else.
+    using CellKey = std::tuple<int, int, int, int>;
     std::map<CellKey, std::map<unsigned, std::vector<Tri>>> m_cells;
 };
 
