@@ -3,7 +3,7 @@
 #include <GLES/gl.h>
 
 #include "Loaders/RegistryList.h"
-#include "Render/CTexture.h"
+#include "Render/TextureBatch.h"
 
 namespace GameTextures
 {
@@ -20,15 +20,11 @@ namespace GameTextures
         // A second load releases what the first one made instead of losing it.
         DeleteGameTextures();
         TextureList.clear();
+        // -1 for a file that cannot be decoded or whose sides are not powers of two.
+        std::vector<renderer::TTextureRequest> requests;
         for (const TTextureFile& row : TextureFiles)
-        {
-            // -1 when the file cannot be decoded or its sides are not powers of two.
-            renderer::CTexture texture;
-            const unsigned int name = renderer::TextureLoad(row.szPath, texture, renderer::TEXTURE_FORMAT_PNG, nullptr,
-                                                            row.nMagFilter, row.nMinFilter);
-            texture.Free();
-            TextureList.push_back(name);
-        }
+            requests.push_back({row.szPath, row.nMagFilter, row.nMinFilter});
+        TextureList = renderer::TextureLoadBatch(requests);
     }
 
     unsigned int GetGameTexture(ETextures texture) { return Registry::Entry(TextureList, texture, Registry::NO_NAME); }

@@ -1,6 +1,8 @@
 #include "Render/CTexture.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -91,6 +93,19 @@ namespace renderer
             result = (this->*decode)(&own);
             file::FileClose(&own);
         }
+        if (result != 0)
+            Free();
+        return result;
+    }
+
+    int CTexture::LoadPNGBytes(const char* path, const std::vector<unsigned char>& bytes)
+    {
+        Free();
+        m_nInternalFormat = GL_RGB;
+        m_nFormat = GL_RGB;
+        m_nFileSize = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+        file::CreateFileStructure(path, &m_file);
+        const int result = DecodePNGBytes(bytes.data(), bytes.size());
         if (result != 0)
             Free();
         return result;

@@ -11,7 +11,11 @@ namespace renderer
     {
         if (texture.Load(path, format, handle) != 0)
             return static_cast<unsigned>(-1);
+        return TextureUpload(texture, magFilter, minFilter);
+    }
 
+    unsigned TextureUpload(CTexture& texture, unsigned magFilter, unsigned minFilter)
+    {
         GLuint name = 0;
         glGenTextures(1, &name);
         COpenGL::GetInstance()->BindUnitTexture(0, GL_TEXTURE_2D, name, false);
