@@ -3,7 +3,6 @@
 #include <GLES/gl.h>
 
 #include "Loaders/RegistryList.h"
-#include "Render/TextureBatch.h"
 
 namespace GameTextures
 {
@@ -15,16 +14,26 @@ namespace GameTextures
 
     std::vector<unsigned int> TextureList;
 
-    void LoadGameTextures()
+    renderer::CTextureBatch StartGameTextures()
     {
-        // A second load releases what the first one made instead of losing it.
-        DeleteGameTextures();
-        TextureList.clear();
-        // -1 for a file that cannot be decoded or whose sides are not powers of two.
         std::vector<renderer::TTextureRequest> requests;
         for (const TTextureFile& row : TextureFiles)
             requests.push_back({row.szPath, row.nMagFilter, row.nMinFilter});
-        TextureList = renderer::TextureLoadBatch(requests);
+        return renderer::CTextureBatch(requests);
+    }
+
+    void LoadGameTextures(renderer::CTextureBatch& started)
+    {
+        // A second load releases what the first one made instead of losing it.
+        DeleteGameTextures();
+        // -1 for a file that cannot be decoded or whose sides are not powers of two.
+        TextureList = started.Upload();
+    }
+
+    void LoadGameTextures()
+    {
+        renderer::CTextureBatch batch = StartGameTextures();
+        LoadGameTextures(batch);
     }
 
     unsigned int GetGameTexture(ETextures texture) { return Registry::Entry(TextureList, texture, Registry::NO_NAME); }

@@ -1,7 +1,11 @@
 #ifndef BASE_RENDER_TEXTUREBATCH_H
 #define BASE_RENDER_TEXTUREBATCH_H
 
+#include <future>
+#include <memory>
 #include <vector>
+
+#include "Render/CTexture.h"
 
 namespace renderer
 {
@@ -13,11 +17,31 @@ namespace renderer
         unsigned nMinFilter;
     };
 
-    // Loads every texture of the batch as TextureLoad would, in order, and
-    // gives their names (-1 for each that fails). The files are read on the
-    // calling thread, PNG files are decoded side by side on threads of their
-    // own, and every GL call is made on the calling thread, which must hold
-    // the GL context. Other formats are decoded there in turn.
+    // Textures loaded as TextureLoad would, in two halves so that other
+    // work can run while they decode. Making the batch reads the files on
+    // the calling thread and starts decoding each PNG file on a thread of
+    // its own; Upload, on the thread that holds the GL context, waits for
+    // each decode in turn and makes every GL call. Other formats are decoded
+    // in Upload. The paths must outlive the batch.
+    class CTextureBatch
+    {
+    public:
+        explicit CTextureBatch(const std::vector<TTextureRequest>& requests);
+
+        // The GL names in request order, -1 for each that fails. Once only:
+        // a second call gives nothing.
+        std::vector<unsigned> Upload();
+
+    private:
+        using TDecoded = std::unique_ptr<CTexture>;
+
+        unsigned Finish(const TTextureRequest& request, std::future<TDecoded>& decode) const;
+
+        std::vector<TTextureRequest> m_requests;
+        std::vector<std::future<TDecoded>> m_decodes;
+    };
+
+    // A whole batch at once.
     std::vector<unsigned> TextureLoadBatch(const std::vector<TTextureRequest>& requests);
 }
 
