@@ -48,7 +48,6 @@ public:
     void startAnimation();
     void stopAnimation();
     void setAnimationInterval(double interval);
-    double animationInterval() const { return m_animationInterval; }
     CFramePacer* animationTimer() { return m_pAnimationTimer; }
     void terminate();
 
