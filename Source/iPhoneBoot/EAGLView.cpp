@@ -241,6 +241,16 @@ void EAGLView::ResetTouchSlots()
     pSecondTouch = 0;
 }
 
+bool EAGLView::HoldsTouchSlot(std::uint64_t identity) const
+{
+    return identity != 0 && (identity == pFirstTouch || identity == pSecondTouch);
+}
+
+bool EAGLView::HasFreeTouchSlot() const
+{
+    return pFirstTouch == 0 || pSecondTouch == 0;
+}
+
 void EAGLView::StoreTouch(int slot, int x, int y, int prevX, int prevY, int deltaX, int deltaY)
 {
     input::TInputState& s = input::gInputState;

@@ -56,6 +56,11 @@ public:
     void touchesEnded(const std::vector<UITouch>& touches);
     void touchesCancelled(const std::vector<UITouch>& touches);
 
+    // Whether the finger holds one of the two touch slots, and whether a
+    // slot is free (a third finger takes slot 1 from the one holding it).
+    bool HoldsTouchSlot(std::uint64_t identity) const;
+    bool HasFreeTouchSlot() const;
+
     void SetFrameObserver(IFrameObserver* observer) { m_pObserver = observer; }
 
     // The last drawn frame as the player sees it: 480x320 RGBA, top row first.
