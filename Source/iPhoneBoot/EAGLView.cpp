@@ -187,6 +187,10 @@ void EAGLView::stopAnimation()
 
 void EAGLView::setAnimationInterval(double interval)
 {
+    // The first frame at the new rate must not carry the wait at the old
+    // one (0.2 s after the window had no focus) into the game.
+    if (m_pAnimationTimer != nullptr && interval != m_animationInterval)
+        flitwingApp.RestartFrameClock();
     m_animationInterval = interval;
     if (m_pAnimationTimer != nullptr)
     {

@@ -130,6 +130,37 @@ namespace
             EXPECT_EQ(TraceField(lines[i], "bPaused"), std::string(1, expected[i])) << "frame " << i;
     }
 
+    // The frame after the window gets its focus back (or loses it) is not
+    // charged with the wait at the inactive timer's 0.2 s: a ring run's
+    // countdown and clock go on from where they stood.
+    TEST_F(ProgramRunTest, NoFrameAroundAFocusChangeCarriesTheInactiveWait)
+    {
+        WriteFile("focus.txt", std::string(endtoend::INTO_A_RING_RUN) + "110 focus lost\n114 focus gained\n");
+        // The real clock: no --fixed-dt.
+        ASSERT_EQ(Run("--seed 3 --frames 124 --script '" + Path("focus.txt") + "' --trace '" + Path("t.jsonl") + "'"),
+                  0)
+            << m_stderr;
+        const std::vector<std::string> lines = ReadLines("t.jsonl");
+        ASSERT_EQ(lines.size(), 124u);
+        auto number = [&lines](int frame, const char* key) { return std::atof(TraceField(lines[frame], key).c_str()); };
+        ASSERT_EQ(TraceField(lines[100], "ui_state"), "\"CUIStateMainGame\"") << "the run has begun";
+        const double active = 1.0 / 60.0 + 1e-4;
+        EXPECT_LE(number(110, "dt"), active) << "the first frame at the inactive rate";
+        EXPECT_LE(number(114, "dt"), active) << "the first frame with the focus back";
+        EXPECT_EQ(TraceField(lines[113], "bPaused"), "1");
+        EXPECT_EQ(TraceField(lines[114], "bPaused"), "0");
+        EXPECT_LE(number(114, "fCountdown") - number(113, "fCountdown"), active);
+        // Every other active frame of the run is one timer tick long, give or
+        // take the machine's jitter (a real stall aside: 0.1 s).
+        for (int frame = 100; frame < 124; ++frame)
+        {
+            if (frame < 110 || frame > 114)
+            {
+                EXPECT_LT(number(frame, "dt"), 0.1) << "frame " << frame;
+            }
+        }
+    }
+
     TEST_F(ProgramRunTest, ScriptQuitEndsTheRunAndScriptScreenshotsAreWritten)
     {
         WriteFile("quit.txt", "1 screenshot " + Path("one.png") + "\n4 quit\n");
