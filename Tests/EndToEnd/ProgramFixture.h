@@ -62,8 +62,15 @@ namespace endtoend
         // Returns the exit code, -1 when the program did not exit.
         int RunHeadless(const std::string& args)
         {
-            const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
-                                        "' --headless " + args + " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
+            return RunProgram("SDL_VIDEODRIVER=offscreen", "--headless " + args);
+        }
+
+        // Runs the program silent under `env` with the given environment
+        // changes ("-u NAME" or "NAME=value", quoted by the caller).
+        int RunProgram(const std::string& environment, const std::string& args)
+        {
+            const std::string command = "env " + environment + " ALSOFT_DRIVERS=null '" + Binary() + "' " + args +
+                                        " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
             const int status = std::system(command.c_str());
             std::ifstream err(m_dir.File("stderr.txt"));
             std::stringstream text;

@@ -130,6 +130,26 @@ namespace
             EXPECT_EQ(TraceField(lines[i], "bPaused"), std::string(1, expected[i])) << "frame " << i;
     }
 
+    TEST_F(ProgramRunTest, WithoutADisplayAWindowIsRefusedUnlessAskedFor)
+    {
+        // No display and no driver chosen: SDL would fall back to one that
+        // shows nothing, and the game would run unseen.
+        const std::string noDisplay = "-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY";
+        const std::string args = "--documents '" + Path("docs") + "' --frames 3 --trace '" + Path("t.jsonl") + "'";
+        EXPECT_EQ(RunProgram(noDisplay, args), 1);
+        const std::string message = "no display found; use --headless to run without a window";
+        const std::size_t at = m_stderr.find(message);
+        EXPECT_NE(at, std::string::npos) << m_stderr;
+        EXPECT_EQ(m_stderr.find(message, at + 1), std::string::npos) << "said once";
+        EXPECT_TRUE(ReadLines("t.jsonl").empty()) << "no frame may run";
+
+        // --headless asks for no window; a driver the user names is theirs.
+        EXPECT_EQ(RunProgram(noDisplay, "--headless " + args), 0) << m_stderr;
+        EXPECT_EQ(ReadLines("t.jsonl").size(), 3u);
+        EXPECT_EQ(RunProgram("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen", args), 0) << m_stderr;
+        EXPECT_EQ(ReadLines("t.jsonl").size(), 3u);
+    }
+
     // The frame after the window gets its focus back (or loses it) is not
     // charged with the wait at the inactive timer's 0.2 s: a ring run's
     // countdown and clock go on from where they stood.
