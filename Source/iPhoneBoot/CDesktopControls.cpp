@@ -130,11 +130,10 @@ void CDesktopControls::Release(std::uint64_t source)
 }
 
 // The touch layer keeps two slots, and a third finger takes slot 1 from
-// whoever holds it. A real finger that loses it is gone until it touches
-// again; a key cannot be lifted and put down by hand, so while it is held
-// it goes down again (the longest-held first) as soon as a slot is free, at
-// its button's centre now, or not at all once the button has left the
-// screen.
+// whoever holds it. A real finger that loses its slot counts for nothing
+// until it touches again; a key still held goes down again instead, as
+// soon as a slot is free (the longest-held first), at its button's centre
+// now, or not at all once the button has left the screen.
 void CDesktopControls::PressAgainWhereFree()
 {
     while (m_pView->HasFreeTouchSlot())
