@@ -24,7 +24,9 @@ bool RemoveFile(const char* path);
 // write is checked, the file gets `mode`, is synced to the disk and renamed
 // over `path` (a link at `path` is replaced, not followed), and then the
 // directory is synced. 0 written; 1 failed, with errno saying why, the
-// temporary gone and the old file, if any, as it was.
+// temporary gone and the old file, if any, as it was (or, when only that
+// last directory sync failed, the new file in place but perhaps not yet
+// safe from a crash).
 int WriteFileReplacing(const char* path, const void* data, unsigned long size, unsigned int mode = 0600);
 
 } // namespace file
