@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,30 +192,61 @@ namespace
         EXPECT_TRUE(ReadPng(Path("one.png"), &image));
     }
 
+    // Every hostile argument and script line stops the program before the
+    // first frame with exit 2 and a message naming it, and writes nothing:
+    // no trace, no screenshot, no documents directory.
     TEST_F(ProgramRunTest, BadInputStopsBeforeTheFirstFrameWithExitTwo)
     {
         WriteFile("bad.txt", "0 tap 10 10\n# ok so far\n5 tap 10\n");
+        WriteFile("shot.txt", "0 tap 10 10\n3 screenshot " + Path("no/dir/x.png") + "\n");
+        WriteFile("tilt.txt", "1 tilt 1e30 1e30 -1e30\n");
+        WriteFile("tilt9.txt", "1 tilt 0 9 0\n");
+        WriteFile("nul.txt", std::string("0 tap 10 10\n1 qu") + '\0' + "it\n");
+        WriteFile("escape.txt", "# \x1b[2J\n");
+        WriteFile("a-file", "not a directory");
+        ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+        ASSERT_EQ(mkdir(Path("a-dir").c_str(), 0700), 0);
+        const std::string overLimit = "/tmp/" + std::string(496 - 5, 'd');
         struct Case
         {
             std::string args;
-            const char* szNamed;
+            std::string named;
         };
         const Case cases[] = {
             {"--script '" + Path("bad.txt") + "'", "bad.txt:3:"},
             {"--script '" + Path("missing.txt") + "'", "missing.txt"},
+            {"--script '" + Path("shot.txt") + "'", "shot.txt:2:"},
+            {"--script '" + Path("tilt.txt") + "'", "tilt.txt:1:"},
+            {"--script '" + Path("tilt9.txt") + "'", "tilt9.txt:1:"},
+            {"--script '" + Path("nul.txt") + "'", "nul.txt:2: control byte 0x00"},
+            {"--script '" + Path("escape.txt") + "'", "escape.txt:1: control byte 0x1b"},
+            {"--script /dev/zero", "/dev/zero is not a regular file"},
+            {"--script '" + Path("fifo.txt") + "'", "fifo.txt is not a regular file"},
+            {"--script '" + Path("a-dir") + "'", "a-dir is not a regular file"},
             {"--wings 2", "--wings"},
             {"--bundle '" + Path("nowhere") + "'", "nowhere"},
-            {"--frames 2 --trace '" + Path("no/such/dir/t.jsonl") + "'", "t.jsonl"},
+            {"--trace '" + Path("no/such/dir/t.jsonl") + "'", "t.jsonl"},
             {"--bundle '" + Path(std::string(600, 'b')) + "'", "--bundle"},
+            {"--documents '" + Path("a-file") + "'", "--documents: the documents path " + Path("a-file")},
+            {"--documents '" + Path("a-file/sub") + "'", "a-file is not a directory"},
+            {"--documents '" + overLimit + "'", "longer than 495"},
+            {"--screenshot '" + Path("no/dir/s.png") + "'", "--screenshot: the directory of " + Path("no/dir/s.png")},
+            {"--screenshot '" + Path("a-dir") + "'", "--screenshot: " + Path("a-dir") + " is a directory"},
+            {"--fixed-dt 1e-300", "--fixed-dt needs seconds from 0.0001 to 0.5, not '1e-300'"},
+            {"--fixed-dt 0.00009", "--fixed-dt"},
         };
+        std::vector<std::string> before = testsupport::TempDir::Names(m_dir.Path());
+        before.push_back("stderr.txt");
+        std::sort(before.begin(), before.end());
         for (const Case& c : cases)
         {
-            EXPECT_EQ(Run(c.args), 2) << c.args;
-            EXPECT_NE(m_stderr.find(c.szNamed), std::string::npos) << m_stderr;
+            SCOPED_TRACE(c.args);
+            EXPECT_EQ(Run("--frames 3 --fixed-dt 0.02 --trace '" + Path("t.jsonl") + "' --screenshot '" +
+                          Path("s.png") + "' " + c.args),
+                      2);
+            EXPECT_NE(m_stderr.find(c.named), std::string::npos) << m_stderr;
+            EXPECT_EQ(testsupport::TempDir::Names(m_dir.Path()), before) << "a file was written; a frame may have run";
         }
-        EXPECT_EQ(Run("--frames 2 --trace '" + Path("t.jsonl") + "' --script '" + Path("bad.txt") + "'"), 2);
-        struct stat st;
-        EXPECT_NE(stat(Path("t.jsonl").c_str(), &st), 0) << "no frame may run";
     }
 
     TEST_F(ProgramRunTest, DocumentsPathTooLongForTheSaveFilesIsRefused)
@@ -229,11 +261,5 @@ namespace
     {
         EXPECT_EQ(Run("--help"), 0);
         EXPECT_EQ(Run("--version"), 0);
-    }
-
-    TEST_F(ProgramRunTest, UnwritableScreenshotIsAFailure)
-    {
-        EXPECT_EQ(Run("--frames 2 --fixed-dt 0.02 --screenshot '" + Path("no/dir/s.png") + "'"), 1);
-        EXPECT_NE(m_stderr.find("s.png"), std::string::npos) << m_stderr;
     }
 }
