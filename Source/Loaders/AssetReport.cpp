@@ -107,6 +107,7 @@ namespace AssetReport
             return decoded;
         }
     }
+
     std::vector<bool> FilledSlots()
     {
         std::vector<bool> all;
