@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ namespace
                   std::string::npos)
             << lines[0];
         EXPECT_EQ(lines[1].find("\"assets\""), std::string::npos) << "only the first frame reports the assets";
+        EXPECT_EQ(m_stderr.find("slot"), std::string::npos) << "a whole bundle names no asset: " << m_stderr;
 
         TImage image;
         ASSERT_TRUE(ReadPng(Path("s.png"), &image));
@@ -261,5 +263,41 @@ namespace
     {
         EXPECT_EQ(Run("--help"), 0);
         EXPECT_EQ(Run("--version"), 0);
+    }
+
+    // A broken asset leaves its slot empty and the game runs on; standard
+    // error names each such file once, with why. Without an audio device
+    // one line says the game runs silent instead of naming every sound.
+    TEST_F(ProgramRunTest, BrokenAssetsAreNamedOnStandardError)
+    {
+        const char* bundle = std::getenv("FLITWING_BUNDLE_DIR");
+        ASSERT_NE(bundle, nullptr);
+        const std::string copy = Path("bundle");
+        std::filesystem::copy(bundle, copy, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy + "/layout/city_bb.qfml");
+        std::ofstream(copy + "/object/gate2.qfml", std::ios::trunc) << "not a model";
+        // The plane would start at a height of 3.6e15: no course.
+        std::vector<char> layout(24, 0);
+        const float height = 3.6e15f;
+        std::memcpy(&layout[4], &height, 4);
+        std::ofstream(copy + "/layout/coast_cc.qfml", std::ios::binary | std::ios::trunc)
+            .write(layout.data(), static_cast<std::streamsize>(layout.size()));
+
+        ASSERT_EQ(Run("--frames 5 --fixed-dt 0.02 --bundle '" + copy + "' --trace '" + Path("t.jsonl") + "'"), 0)
+            << m_stderr;
+        // The start-up log names the bundle first.
+        EXPECT_EQ(m_stderr, copy + "\n"
+                                   "flitwing: object/gate2.qfml: malformed (models slot 14)\n"
+                                   "flitwing: layout/city_bb.qfml: missing (layouts slot 16)\n"
+                                   "flitwing: layout/coast_cc.qfml: malformed (layouts slot 23)\n");
+        EXPECT_EQ(ReadLines("t.jsonl").size(), 5u) << "the game runs on";
+
+        const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=none '" + endtoend::Binary() +
+                                    "' --headless --frames 2 --documents '" + Path("docs") + "' 2>'" +
+                                    Path("silent.txt") + "' >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::vector<std::string> silent = ReadLines("silent.txt");
+        ASSERT_EQ(silent.size(), 2u);
+        EXPECT_EQ(silent[1], "flitwing: no audio device: 15 sounds not loaded; the game runs silent");
     }
 }
