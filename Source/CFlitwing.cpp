@@ -2,6 +2,7 @@
 
 #include "Camera/CDebugCamera.h"
 #include "GameState/CGameStateMainMenu.h"
+#include "Loaders/AssetReport.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameLayouts.h"
@@ -39,6 +40,7 @@ int CFlitwing::Initialise()
     GameFonts::LoadGameFonts();
     GameTextures::LoadGameTextures(atlases);
     GameLayouts::LoadGameLayouts();
+    AssetReport::ReportEmptySlots();
 
     SetDefaultGameOptions();
     // An empty documents path leaves both save paths empty: nothing is
