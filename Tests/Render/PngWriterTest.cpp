@@ -2,7 +2,6 @@
 // first, an opaque RGB file out; a missing picture or path is a failure with
 // a message and leaves no file.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,35 +9,8 @@
 #include <vector>
 
 #include "Render/PngWriter.h"
+#include "RgbImage.h"
 #include "TempDir.h"
-
-namespace
-{
-    struct TDecoded
-    {
-        int width = 0;
-        int height = 0;
-        bool hasAlpha = true;
-        std::vector<std::uint8_t> rgb;
-    };
-
-    TDecoded Decode(const std::string& path)
-    {
-        TDecoded out;
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str()))
-            return out;
-        out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-        image.format = PNG_FORMAT_RGB;
-        out.rgb.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr))
-            return out;
-        out.width = static_cast<int>(image.width);
-        out.height = static_cast<int>(image.height);
-        return out;
-    }
-}
 
 TEST(PngWriter, WritesTheRowsTopFirstAndDropsTheAlpha)
 {
@@ -55,10 +27,10 @@ TEST(PngWriter, WritesTheRowsTopFirstAndDropsTheAlpha)
     std::string error;
     ASSERT_TRUE(renderer::WritePNG(path, rgba, 3, 2, &error)) << error;
 
-    const TDecoded decoded = Decode(path);
+    const testsupport::RgbImage decoded = testsupport::ReadPng(path);
     EXPECT_EQ(decoded.width, 3);
     EXPECT_EQ(decoded.height, 2);
-    EXPECT_FALSE(decoded.hasAlpha);
+    EXPECT_FALSE(decoded.hadAlpha);
     std::vector<std::uint8_t> expected;
     for (std::size_t i = 0; i < rgba.size(); i += 4)
         expected.insert(expected.end(), rgba.begin() + i, rgba.begin() + i + 3);
