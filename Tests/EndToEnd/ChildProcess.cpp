@@ -78,33 +78,40 @@ namespace endtoend
         return true;
     }
 
-    int ChildProcess::Wait(double seconds)
+    bool ChildProcess::IsRunning()
     {
         if (m_pid == -1)
-            return -1;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+            return false;
         int status = 0;
-        while (waitpid(m_pid, &status, WNOHANG) == 0)
+        if (waitpid(m_pid, &status, WNOHANG) == 0)
+            return true;
+        m_pid = -1;
+        m_nExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return false;
+    }
+
+    int ChildProcess::Wait(double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (IsRunning())
         {
             if (std::chrono::steady_clock::now() > deadline)
             {
                 kill(m_pid, SIGKILL);
-                waitpid(m_pid, &status, 0);
+                waitpid(m_pid, nullptr, 0);
                 m_pid = -1;
-                return -1;
+                m_nExitCode = -1;
+                break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return m_nExitCode;
     }
 
-    void ChildProcess::Stop()
+    int ChildProcess::Stop(double seconds)
     {
-        if (m_pid == -1)
-            return;
-        kill(m_pid, SIGTERM);
-        if (Wait(5.0) == -1 && m_pid != -1)
-            kill(m_pid, SIGKILL);
+        if (IsRunning())
+            kill(m_pid, SIGTERM);
+        return Wait(seconds);
     }
 }

@@ -29,18 +29,22 @@ namespace endtoend
         bool Start(const std::vector<std::string>& argv, const Environment& environment, const std::string& output,
                    int keepFd = -1);
 
+        // False once the program has ended (or before it started).
+        bool IsRunning();
+
         // The exit code once the program ended within the seconds given; -1
         // when it did not (it is then killed) or did not exit normally.
         int Wait(double seconds);
 
-        // Asks the program to end (SIGTERM) and waits for it.
-        void Stop();
+        // Asks the program to end (SIGTERM) and waits for it as Wait does.
+        int Stop(double seconds = 5.0);
 
         // The running program's id; -1 once it ended or before it started.
         pid_t Pid() const { return m_pid; }
 
     private:
         pid_t m_pid = -1;
+        int m_nExitCode = -1;
     };
 }
 

@@ -2,7 +2,8 @@
 // server shows in the window must be the game's own screenshot, scaled by
 // --scale, the right way up and round, and letterboxed with black bars in a
 // window that is not 3:2. A paused run gives a still picture, so the window
-// can be read at any frame after the screenshot.
+// can be read at any frame after the screenshot; then the test ends the
+// program as a desktop session does (SIGTERM), which must be a clean exit.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,7 +30,7 @@ namespace
     const int PICTURE_HEIGHT = 320;
 
     // Play through the four selection screens, pause the run on its first
-    // second, keep the still picture, then quit.
+    // second and keep the still picture.
     const char* const PAUSED_RUN = "2 tap 240 64\n"
                                    "8 tap 460 160\n"
                                    "14 tap 460 160\n"
@@ -37,8 +38,7 @@ namespace
                                    "26 tap 460 160\n"
                                    "40 key Escape down\n"
                                    "41 key Escape up\n"
-                                   "50 screenshot shot.png\n"
-                                   "110 quit\n";
+                                   "50 screenshot shot.png\n";
 
     // Where the picture lies in the window (the presenter's letterbox).
     struct TBox
@@ -167,7 +167,7 @@ namespace
                 {"LSAN_OPTIONS", "suppressions=" + run.dir.File("lsan.supp") + ":print_suppressions=0"}};
             const std::vector<std::string> args = {endtoend::Binary(), "--windowed", "--scale",
                                                    std::to_string(run.windowCase.nScale), "--documents",
-                                                   run.dir.Path(), "--fixed-dt", "0.0166667", "--frames", "400",
+                                                   run.dir.Path(), "--fixed-dt", "0.0166667", "--frames", "1800",
                                                    "--script", run.dir.File("run.script")};
             // The script's screenshot lands in the working directory.
             char previous[4096];
@@ -177,17 +177,19 @@ namespace
             return chdir(previous) == 0 && started;
         }
 
-        // Waits for the screenshot to be complete, then reads the window.
+        // Waits for the screenshot to be complete, reads the window, and
+        // ends the program.
         static void Watch(TWindowRun& run)
         {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (run.shot.rgb.empty() && std::chrono::steady_clock::now() < deadline && run.game.Pid() != -1)
+            while (run.shot.rgb.empty() && std::chrono::steady_clock::now() < deadline && run.game.IsRunning())
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 run.shot = testsupport::ReadPng(run.dir.File("shot.png"));
             }
             if (!run.shot.rgb.empty())
                 run.display.Grab(run.window, &run.seen);
+            run.exitCode = run.game.Stop(20.0);
         }
 
         static std::string Log(const TWindowRun& run)
@@ -225,19 +227,14 @@ TEST_F(RealWindow, ShowsTheScreenshotScaledUprightAndLetterboxed)
                                                run->windowCase.nResizeHeight, 5.0);
     }
     for (auto& run : runs)
-    {
-        if (run->window != 0)
-            Watch(*run);
-    }
-    for (auto& run : runs)
-        run->exitCode = run->game.Wait(20.0);
+        Watch(*run);
 
     for (const auto& run : runs)
     {
         const TWindowCase& c = run->windowCase;
         SCOPED_TRACE(c.szName);
         ASSERT_NE(run->window, 0ul) << "no window appeared\n" << Log(*run);
-        EXPECT_EQ(run->exitCode, 0) << Log(*run);
+        EXPECT_EQ(run->exitCode, 0) << "ended by SIGTERM\n" << Log(*run);
         if (c.nResizeWidth != 0)
         {
             EXPECT_TRUE(run->resized) << "the window did not take the size " << c.nResizeWidth << "x"
