@@ -6,8 +6,6 @@
 // program as a desktop session does (SIGTERM), which must be a clean exit.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -30,7 +28,7 @@ namespace
     const int PICTURE_HEIGHT = 320;
 
     // Play through the four selection screens, pause the run on its first
-    // second and keep the still picture.
+    // second and keep the still picture (the screenshot's path follows).
     const char* const PAUSED_RUN = "2 tap 240 64\n"
                                    "8 tap 460 160\n"
                                    "14 tap 460 160\n"
@@ -38,7 +36,7 @@ namespace
                                    "26 tap 460 160\n"
                                    "40 key Escape down\n"
                                    "41 key Escape up\n"
-                                   "50 screenshot shot.png\n";
+                                   "50 screenshot ";
 
     // Where the picture lies in the window (the presenter's letterbox).
     struct TBox
@@ -153,7 +151,7 @@ namespace
         {
             if (!run.display.Start(1280, 1024, run.dir.File("xvfb.log")))
                 return false;
-            std::ofstream(run.dir.File("run.script")) << PAUSED_RUN;
+            std::ofstream(run.dir.File("run.script")) << PAUSED_RUN << run.dir.File("shot.png") << "\n";
             // On X11, SDL talks to D-Bus, and libdbus keeps a buffer to the
             // end that the sanitised build's leak check would report; it is
             // the library's, not the game's.
@@ -169,12 +167,7 @@ namespace
                                                    std::to_string(run.windowCase.nScale), "--documents",
                                                    run.dir.Path(), "--fixed-dt", "0.0166667", "--frames", "1800",
                                                    "--script", run.dir.File("run.script")};
-            // The script's screenshot lands in the working directory.
-            char previous[4096];
-            if (getcwd(previous, sizeof(previous)) == nullptr || chdir(run.dir.Path().c_str()) != 0)
-                return false;
-            const bool started = run.game.Start(args, environment, run.dir.File("game.log"));
-            return chdir(previous) == 0 && started;
+            return run.game.Start(args, environment, run.dir.File("game.log"));
         }
 
         // Waits for the screenshot to be complete, reads the window, and
