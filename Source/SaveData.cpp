@@ -22,17 +22,14 @@ const std::uint16_t RECORDS_CHECK = 0x094A;
 const std::uint16_t OPTIONS_TAG = 2;
 const std::uint16_t OPTIONS_CHECK = 4;
 
-const int RECORD_COUNT = RECORD_MODES * RECORD_DIFFICULTIES * RECORD_LOCATIONS * RECORD_PLACES;
+const int RECORD_COUNT = SCORED_MODE_COUNT * DIFFICULTY_COUNT * LOCATION_COUNT * RECORD_PLACES;
 const int HEADER_SIZE = 4;
 const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
 const int SAVED_OPTION_COUNT = 5;
 const int OPTIONS_FILE_SIZE = HEADER_SIZE + SAVED_OPTION_COUNT * 4;
 
-const int PILOT_COUNT = 6;
-const int PLANE_COUNT = 3;
-
 // Default (pilot, plane) per [mode - 1][location][place].
-const std::uint16_t DefaultRecordPilots[RECORD_MODES][RECORD_LOCATIONS][RECORD_PLACES][2] = {
+const std::uint16_t DefaultRecordPilots[SCORED_MODE_COUNT][LOCATION_COUNT][RECORD_PLACES][2] = {
     {{{3, 2}, {0, 1}, {2, 0}}, {{1, 2}, {2, 2}, {4, 1}}, {{0, 2}, {5, 1}, {0, 0}}, {{4, 2}, {1, 1}, {4, 0}},
      {{5, 0}, {4, 2}, {3, 1}}},
     {{{1, 1}, {3, 0}, {1, 2}}, {{0, 0}, {5, 2}, {0, 0}}, {{3, 0}, {2, 0}, {4, 0}}, {{5, 1}, {1, 2}, {0, 1}},
@@ -47,10 +44,10 @@ const char DefaultRecordNames[RECORD_PLACES][4] = {"ACE", "SKY", "FLY"};
 // then place, with the mode innermost.
 TRecordEntry& RecordInFileOrder(int k)
 {
-    const int mode = k % RECORD_MODES;
-    const int place = (k / RECORD_MODES) % RECORD_PLACES;
-    const int location = (k / (RECORD_MODES * RECORD_PLACES)) % RECORD_LOCATIONS;
-    const int difficulty = k / (RECORD_MODES * RECORD_PLACES * RECORD_LOCATIONS);
+    const int mode = k % SCORED_MODE_COUNT;
+    const int place = (k / SCORED_MODE_COUNT) % RECORD_PLACES;
+    const int location = (k / (SCORED_MODE_COUNT * RECORD_PLACES)) % LOCATION_COUNT;
+    const int difficulty = k / (SCORED_MODE_COUNT * RECORD_PLACES * LOCATION_COUNT);
     return gSaveData.records[mode][difficulty][location][place];
 }
 
@@ -148,11 +145,11 @@ void ResetSavedOptions()
 
 void SetDefaultRecordTables()
 {
-    for (int mode = 0; mode < RECORD_MODES; ++mode)
+    for (int mode = 0; mode < SCORED_MODE_COUNT; ++mode)
     {
-        for (int difficulty = 0; difficulty < RECORD_DIFFICULTIES; ++difficulty)
+        for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; ++difficulty)
         {
-            for (int location = 0; location < RECORD_LOCATIONS; ++location)
+            for (int location = 0; location < LOCATION_COUNT; ++location)
             {
                 for (int place = 0; place < RECORD_PLACES; ++place)
                 {

@@ -10,7 +10,6 @@
 
 namespace
 {
-    const int DIFFICULTY_COUNT = 3;
     // The size roll of an ordinary ring; the numbers are also the models'.
     const int SIZE_ROLL_LARGE = GameModels::MODEL_GATE1;
     const int SIZE_ROLL_SMALL = GameModels::MODEL_GATE2;
@@ -30,7 +29,7 @@ CGameModeRingFlyThrough::TRingShape CGameModeRingFlyThrough::RingShape(unsigned 
 
 int CGameModeRingFlyThrough::LayoutIndex(int location, int difficulty)
 {
-    if (location < 0 || location >= LEVEL_LOCATION_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
+    if (location < 0 || location >= LOCATION_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
         return -1;
     return location * DIFFICULTY_COUNT + difficulty;
 }

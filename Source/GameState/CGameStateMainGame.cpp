@@ -35,7 +35,6 @@ namespace
     const float FAR_CLIP = 15000.0f;
     const int VIEW_WIDTH = 320;
     const int VIEW_HEIGHT = 480;
-    const int PLANE_COUNT = 3;
 
     // The distance camera's eye above and behind the plane, and the chase
     // camera's eye offset in the plane's frame.
@@ -44,7 +43,7 @@ namespace
     const math::CVector3D CHASE_OFFSET(0.0f, 30.0f, -150.0f);
 
     // [mode][difficulty]: seconds of a run.
-    const float TIME_LIMITS[4][3] = {
+    const float TIME_LIMITS[GAME_MODE_COUNT][DIFFICULTY_COUNT] = {
         {90.0f, 150.0f, 180.0f}, // free flight (never counted down)
         {90.0f, 150.0f, 180.0f}, // rings
         {180.0f, 150.0f, 60.0f}, // balloons
@@ -83,14 +82,14 @@ CGameStateMainGame::~CGameStateMainGame() = default;
 
 float CGameStateMainGame::TimeLimit(int mode, int difficulty)
 {
-    if (mode < 0 || mode > 3 || difficulty < 0 || difficulty > 2)
+    if (mode < 0 || mode >= GAME_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
         return 0.0f;
     return TIME_LIMITS[mode][difficulty];
 }
 
 int CGameStateMainGame::CrashPenalty(int difficulty)
 {
-    return (difficulty >= 0 && difficulty <= 2) ? difficulty + 1 : 0;
+    return (difficulty >= 0 && difficulty < DIFFICULTY_COUNT) ? difficulty + 1 : 0;
 }
 
 bool CGameStateMainGame::TargetSpeed(int speedSetting, float* speed)
@@ -391,8 +390,8 @@ void CGameStateMainGame::EnterRecord()
     const int mode = gGameOptions.nGameMode;
     const int difficulty = gGameOptions.nDifficulty;
     const int location = gGameOptions.nLevel;
-    if (mode < 1 || mode > RECORD_MODES || difficulty < 0 || difficulty >= RECORD_DIFFICULTIES || location < 0 ||
-        location >= RECORD_LOCATIONS)
+    if (mode < 1 || mode > SCORED_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT || location < 0 ||
+        location >= LOCATION_COUNT)
         return;
     // The success screen writes the file when the player leaves it.
     gGameOptions.nPlacement = RankScore(gSaveData.records[mode - 1][difficulty][location], gGameOptions.nScore,

@@ -31,7 +31,7 @@ namespace
 
     bool IsLocation(int location)
     {
-        return location >= 0 && location < LEVEL_LOCATION_COUNT;
+        return location >= 0 && location < LOCATION_COUNT;
     }
 }
 

@@ -11,8 +11,8 @@ namespace
 {
     const int NO_NAME = -1;
 
-    const float PANEL_HEIGHTS[CUIStateGameOverSuccess::NUM_PLACES] = {172.0f, 216.0f, 260.0f};
-    const char* const DEFAULT_SCORES[CUIStateGameOverSuccess::NUM_PLACES] = {"9999", "9999", "03:58"};
+    const float PANEL_HEIGHTS[RECORD_PLACES] = {172.0f, 216.0f, 260.0f};
+    const char* const DEFAULT_SCORES[RECORD_PLACES] = {"9999", "9999", "03:58"};
 
     // The letter columns; each has its up arrow above and its down arrow
     // below the letter.
@@ -23,7 +23,7 @@ namespace
 
     bool IsPlace(int placement)
     {
-        return placement >= 1 && placement <= CUIStateGameOverSuccess::NUM_PLACES;
+        return placement >= 1 && placement <= RECORD_PLACES;
     }
 
     // Steps a letter code by one within 'A' to 'Z', wrapping at both ends.
@@ -79,7 +79,7 @@ void CUIStateGameOverSuccess::Enter()
     LayoutWidget(m_title, 160.0f, 28.0f, 240.0f, 302.0f, 88, 302);
     EnableBlending(m_title);
     CUIStateGameOverFailure::LayoutSeparators(m_separators, NUM_LINE_HEIGHTS);
-    for (int p = 0; p < NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         LayoutWidget(m_rowPanels[p], 392.0f, 40.0f, 240.0f, PANEL_HEIGHTS[p], 0, 10);
         SetOverlayDrawState(m_rowPanels[p]);
