@@ -96,12 +96,14 @@ int* SavedOption(TGameOptions* options, int index)
     return fields[index];
 }
 
-const int SavedOptionLimit[SAVED_OPTION_COUNT] = {2, 2, 1, 1, 1};
+const int SavedOptionLimit[SAVED_OPTION_COUNT] = {DIFFICULTY_HARD, CONTROL_ALL_TILT, BUTTON_SIDE_RIGHT,
+                                              TILT_RESPONSE_THRESHOLD, CAMERA_CHASE};
 
 } // namespace
 
 TGameInput::TGameInput()
-    : nControlType(0), bDive(0), bClimb(0), bLeft(0), bRight(0), fRollTilt(0.0f), fPitchTilt(0.0f), nSpeedSetting(0)
+    : nControlType(CONTROL_BUTTONS), bDive(0), bClimb(0), bLeft(0), bRight(0), fRollTilt(0.0f), fPitchTilt(0.0f),
+      nSpeedSetting(0)
 {
 }
 
@@ -111,9 +113,9 @@ void SetDefaultGameOptions()
     gGameOptions.bIdleTimerDisabled = 0;
     gGameOptions.nPilot = 0;
     gGameOptions.nLevel = 0;
-    gGameOptions.nGameMode = 0;
-    gGameOptions.nTiltResponse = 0;
-    gGameOptions.nCameraType = 0;
+    gGameOptions.nGameMode = GAME_MODE_FREE_FLIGHT;
+    gGameOptions.nTiltResponse = TILT_RESPONSE_CLOSE;
+    gGameOptions.nCameraType = CAMERA_DISTANCE;
     for (int i = 0; i < 3; ++i)
     {
         gGameOptions.nPilotStats[i] = 1;
@@ -137,10 +139,10 @@ void SetDefaultGameOptions()
 
 void ResetSavedOptions()
 {
-    gGameOptions.nDifficulty = 1;
-    gGameOptions.nControlType = 1;
-    gGameOptions.nButtonSide = 1;
-    gGameInput.nControlType = 1;
+    gGameOptions.nDifficulty = DIFFICULTY_MEDIUM;
+    gGameOptions.nControlType = CONTROL_BUTTONS_AND_TILT;
+    gGameOptions.nButtonSide = BUTTON_SIDE_RIGHT;
+    gGameInput.nControlType = CONTROL_BUTTONS_AND_TILT;
 }
 
 void SetDefaultRecordTables()

@@ -127,7 +127,7 @@ int CGameStateMainGame::RankScore(TRecordEntry* table, int score, int pilot, int
 void CGameStateMainGame::Enter()
 {
     // The tilt schemes read the accelerometer; the button scheme leaves it off.
-    if (gGameOptions.nControlType == 0)
+    if (gGameOptions.nControlType == CONTROL_BUTTONS)
     {
         core::iphone::SetAccelerometerConnected(false);
     }
@@ -201,17 +201,17 @@ void CGameStateMainGame::CreateLevel()
 {
     switch (gGameOptions.nGameMode)
     {
-    case 1:
+    case GAME_MODE_RINGS:
         m_pRingFlyThrough = new CGameModeRingFlyThrough(*m_pPlane);
         m_pRingFlyThrough->Initialise();
         m_pLevel = m_pRingFlyThrough;
         break;
-    case 2:
+    case GAME_MODE_BALLOONS:
         m_pBalloonBurst = new CGameModeBalloonBurst(*m_pPlane);
         m_pBalloonBurst->Initialise();
         m_pLevel = m_pBalloonBurst;
         break;
-    case 3:
+    case GAME_MODE_COINS:
         m_pCoinCollect = new CGameModeCoinCollect(*m_pPlane);
         m_pCoinCollect->Initialise();
         m_pLevel = m_pCoinCollect;
@@ -235,13 +235,13 @@ void CGameStateMainGame::PlaceCamera()
     cam::CGameCamera& camera = cam::gGameCamera;
     camera.m_orbitAngles = math::CVector3D(0.0f, 0.0f, 0.0f);
     const math::CVector3D plane = m_pPlane->m_position;
-    if (camera.m_nCameraType == 0)
+    if (camera.m_nCameraType == CAMERA_DISTANCE)
     {
         camera.m_position = math::CVector3D(plane.x, plane.y + DISTANCE_EYE_HEIGHT, plane.z - DISTANCE_EYE_BACK);
         camera.m_target = plane;
         camera.RotateAroundPoint(plane, 0.0f, math::DegToRad(m_pPlane->m_attitude.y), 0.0f);
     }
-    else if (camera.m_nCameraType == 1)
+    else if (camera.m_nCameraType == CAMERA_CHASE)
     {
         camera.m_position = plane + CHASE_OFFSET;
         camera.m_target = plane;
@@ -276,7 +276,7 @@ void CGameStateMainGame::Update(float dt)
         return;
     }
     // No touch happens while flying by tilt alone, so keep the screen lit.
-    SetIdleTimerDisabled(gGameOptions.nControlType == 2);
+    SetIdleTimerDisabled(gGameOptions.nControlType == CONTROL_ALL_TILT);
 
     AdvanceCountdown(dt);
     if (!m_bStarted)
@@ -286,7 +286,7 @@ void CGameStateMainGame::Update(float dt)
         return;
     }
 
-    if (gGameOptions.nGameMode != 0)
+    if (gGameOptions.nGameMode != GAME_MODE_FREE_FLIGHT)
     {
         m_fElapsedTime += m_fDeltaTime;
         gGameOptions.fTimeRemaining = m_fTimeLimit - m_fElapsedTime;
@@ -363,7 +363,7 @@ void CGameStateMainGame::SetPlaneSpeed()
 
 void CGameStateMainGame::HandleGameOver()
 {
-    if (gGameOptions.nGameMode == 0)
+    if (gGameOptions.nGameMode == GAME_MODE_FREE_FLIGHT)
     {
         // Free flight never times out; only the pause screen leaves it.
         m_fTimeLimit = 0.0f;
@@ -390,12 +390,12 @@ void CGameStateMainGame::EnterRecord()
     const int mode = gGameOptions.nGameMode;
     const int difficulty = gGameOptions.nDifficulty;
     const int location = gGameOptions.nLevel;
-    if (mode < 1 || mode > SCORED_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT || location < 0 ||
-        location >= LOCATION_COUNT)
+    if (mode < GAME_MODE_RINGS || mode >= GAME_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT ||
+        location < 0 || location >= LOCATION_COUNT)
         return;
     // The success screen writes the file when the player leaves it.
-    gGameOptions.nPlacement = RankScore(gSaveData.records[mode - 1][difficulty][location], gGameOptions.nScore,
-                                        gGameOptions.nPilot, gGameOptions.nPlane);
+    gGameOptions.nPlacement = RankScore(gSaveData.records[mode - GAME_MODE_RINGS][difficulty][location],
+                                        gGameOptions.nScore, gGameOptions.nPilot, gGameOptions.nPlane);
 }
 
 void CGameStateMainGame::Draw()
@@ -408,12 +408,12 @@ void CGameStateMainGame::Draw()
     cam::gDebugCamera.m_bEnabled = 0;
 
     cam::CGameCamera& camera = cam::gGameCamera;
-    if (camera.m_nCameraType == 0)
+    if (camera.m_nCameraType == CAMERA_DISTANCE)
     {
         gl->SetLookAt(camera.m_position.x, camera.m_position.y, camera.m_position.z, camera.m_target.x,
                       camera.m_target.y, camera.m_target.z);
     }
-    else if (camera.m_nCameraType == 1 && m_pPlane != nullptr)
+    else if (camera.m_nCameraType == CAMERA_CHASE && m_pPlane != nullptr)
     {
         // Turning the picture before the look-at banks it with the plane.
         const math::CVector3D attitude = m_pPlane->m_attitude;

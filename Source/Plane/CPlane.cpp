@@ -228,9 +228,9 @@ void CPlane::Update(float dt)
     m_fire.m_position = m_position;
     m_fire.UpdateSystem(dt);
 
-    if (cam::gGameCamera.m_nCameraType == 0)
+    if (cam::gGameCamera.m_nCameraType == CAMERA_DISTANCE)
         UpdateOriginal(dt);
-    if (cam::gGameCamera.m_nCameraType == 1)
+    if (cam::gGameCamera.m_nCameraType == CAMERA_CHASE)
         UpdateNew(dt);
 
     float& spin = m_propRotation.z;

@@ -73,7 +73,7 @@ void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[SCORE
 
 void CUIStateGameOverFailure::DrawSeparators(ui::CUIStaticImage (*lines)[SCORED_MODE_COUNT], int count)
 {
-    const int mode = gGameOptions.nGameMode - 1;
+    const int mode = gGameOptions.nGameMode - GAME_MODE_RINGS;
     if (mode < 0 || mode >= SCORED_MODE_COUNT)
     {
         return;

@@ -56,7 +56,7 @@ CUIStateGameOverSuccess::CUIStateGameOverSuccess(CStateManager& manager)
     : CUIStateBase(),
       IState(manager),
       m_nLevel(0),
-      m_nGameMode(0),
+      m_nGameMode(GAME_MODE_FREE_FLIGHT),
       m_nInitials{FIRST_LETTER, FIRST_LETTER, FIRST_LETTER},
       m_nResultSoundSource(NO_NAME),
       m_nResultSoundBuffer(NO_NAME)

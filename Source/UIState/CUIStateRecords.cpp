@@ -152,12 +152,12 @@ void TRecordTableRows::Draw()
 
 TRecordEntry* CUIStateRecords::FindRecordTable(int mode, int difficulty, int location)
 {
-    if (!InRange(mode - 1, SCORED_MODE_COUNT) || !InRange(difficulty, DIFFICULTY_COUNT) ||
+    if (!InRange(mode - GAME_MODE_RINGS, SCORED_MODE_COUNT) || !InRange(difficulty, DIFFICULTY_COUNT) ||
         !InRange(location, LOCATION_COUNT))
     {
         return nullptr;
     }
-    return gSaveData.records[mode - 1][difficulty][location];
+    return gSaveData.records[mode - GAME_MODE_RINGS][difficulty][location];
 }
 
 CUIStateRecords::CUIStateRecords(CStateManager& manager)
@@ -248,7 +248,7 @@ void CUIStateRecords::SelectTable(int table)
 
 void CUIStateRecords::FillRows()
 {
-    m_rows.ShowTable(FindRecordTable(m_nTable + 1, gGameOptions.nDifficulty, m_nLocation));
+    m_rows.ShowTable(FindRecordTable(m_nTable + GAME_MODE_RINGS, gGameOptions.nDifficulty, m_nLocation));
 }
 
 void CUIStateRecords::Update(float dt)
