@@ -65,8 +65,10 @@ enum ECameraType : int
 constexpr int RECORD_PLACES = 3;
 constexpr int NO_PLACEMENT = -1;
 
-// Seconds of TGameOptions::fCountdown: play starts after COUNTDOWN_PLAY, the
-// clock stops at COUNTDOWN_END.
+// Seconds of TGameOptions::fCountdown: a beep and a number every
+// COUNTDOWN_STEP, play starts after COUNTDOWN_PLAY, the clock stops at
+// COUNTDOWN_END.
+constexpr float COUNTDOWN_STEP = 1.0f;
 constexpr float COUNTDOWN_PLAY = 3.0f;
 constexpr float COUNTDOWN_END = 4.0f;
 

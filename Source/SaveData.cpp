@@ -126,7 +126,7 @@ void SetDefaultGameOptions()
     gGameOptions.fTimeRemaining = 0.0f;
     gGameOptions.nScore = 0;
     gGameOptions.nPlaneColour = 0;
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
 
     gGameInput.bDive = 0;
     gGameInput.bClimb = 0;

@@ -112,7 +112,7 @@ int CGameStateMainGame::RankScore(TRecordEntry* table, int score, int pilot, int
         }
     }
     if (place < 0)
-        return -1;
+        return NO_PLACEMENT;
 
     for (int i = RECORD_PLACES - 1; i > place; --i)
         table[i] = table[i - 1];
@@ -140,7 +140,7 @@ void CGameStateMainGame::Enter()
     m_bFinished = false;
     gGameOptions.nScore = 0;
     gGameOptions.bPaused = 0;
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
 
     m_pPlane = new CPlane();
     SetupPlaneLook();
@@ -312,7 +312,7 @@ void CGameStateMainGame::AdvanceCountdown(float dt)
         return;
     gGameOptions.fCountdown += dt;
     m_fBeepTimer += dt;
-    if (m_fBeepTimer >= 1.0f)
+    if (m_fBeepTimer >= COUNTDOWN_STEP)
     {
         PlayBeep(gGameOptions.fCountdown >= COUNTDOWN_PLAY);
         // The remainder is dropped, so late beeps add up.
@@ -386,7 +386,7 @@ void CGameStateMainGame::HandleGameOver()
 
 void CGameStateMainGame::EnterRecord()
 {
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
     const int mode = gGameOptions.nGameMode;
     const int difficulty = gGameOptions.nDifficulty;
     const int location = gGameOptions.nLevel;

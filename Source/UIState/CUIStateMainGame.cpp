@@ -63,13 +63,13 @@ CUIStateMainGame::~CUIStateMainGame() = default;
 
 const char* CUIStateMainGame::CountdownText(float countdown)
 {
-    if (countdown <= 1.0f)
+    if (countdown <= COUNTDOWN_STEP)
         return "3";
-    if (countdown <= 2.0f)
+    if (countdown <= 2.0f * COUNTDOWN_STEP)
         return "2";
-    if (countdown <= 3.0f)
+    if (countdown <= COUNTDOWN_PLAY)
         return "1";
-    if (countdown <= 4.0f)
+    if (countdown <= COUNTDOWN_END)
         return "-GO-";
     return nullptr;
 }
@@ -211,7 +211,7 @@ void CUIStateMainGame::Draw()
         m_pointsText.Draw();
     }
     m_banner.Draw();
-    if (gGameOptions.fCountdown < 4.0f)
+    if (gGameOptions.fCountdown < COUNTDOWN_END)
         m_countdownText.Draw();
     DrawControlProfile();
 }
