@@ -1,5 +1,6 @@
 #include "GameModes/CGameModeRingFlyThrough.h"
 
+#include "Core/NoName.h"
 #include "GameModes/GameModeCommon.h"
 #include "GameObjects/CGameObjectRing.h"
 #include "Level/LevelTables.h"
@@ -35,8 +36,8 @@ int CGameModeRingFlyThrough::LayoutIndex(int location, int difficulty)
 }
 
 CGameModeRingFlyThrough::CGameModeRingFlyThrough(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nCurrentRing(0), m_nSoundSource(-1),
-      m_nSoundBuffer(-1)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nCurrentRing(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 

@@ -7,6 +7,7 @@
 
 #include "Camera/CDebugCamera.h"
 #include "Camera/CGameCamera.h"
+#include "Core/NoName.h"
 #include "Core/iphone/CIPhonePlatform.h"
 #include "FlitwingOptions.h"
 #include "GameModes/CGameModeBalloonBurst.h"
@@ -26,7 +27,7 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
     const float START_HEIGHT = 1000.0f;
     const float BODY_RADIUS = 20.0f;
     const float START_SPEED = 50.0f;
@@ -56,7 +57,7 @@ namespace
     // through it silent.
     void PlayOnce(GameSounds::ESounds sound, const GameSounds::TSoundPlacement& placement, int* source, int* buffer)
     {
-        if (*source != NO_NAME)
+        if (*source != NO_HANDLE)
             return;
         GameSounds::StartGameSound(sound, placement, *source, *buffer);
     }
@@ -72,8 +73,8 @@ CGameStateMainGame::CGameStateMainGame(CStateManager& manager)
     : IState(manager), m_pFreeFlight(nullptr), m_pRingFlyThrough(nullptr), m_pBalloonBurst(nullptr),
       m_pCoinCollect(nullptr), m_bFinished(false), m_bStarted(false), m_fDeltaTime(0.0f), m_pLevel(nullptr),
       m_pPlane(nullptr), m_fTimeLimit(0.0f), m_fElapsedTime(0.0f), m_bCrashed(false), m_fCrashTimer(0.0f),
-      m_nCrashSoundSource(NO_NAME), m_nCrashSoundBuffer(NO_NAME), m_fBeepTimer(0.0f), m_nBeepSoundSource(NO_NAME),
-      m_nBeepSoundBuffer(NO_NAME), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
+      m_nCrashSoundSource(NO_HANDLE), m_nCrashSoundBuffer(NO_HANDLE), m_fBeepTimer(0.0f), m_nBeepSoundSource(NO_HANDLE),
+      m_nBeepSoundBuffer(NO_HANDLE), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
 {
 }
 
@@ -167,10 +168,10 @@ void CGameStateMainGame::Enter()
     m_bCrashed = false;
     m_fCrashTimer = 0.0f;
     m_fBeepTimer = 0.0f;
-    m_nCrashSoundSource = NO_NAME;
-    m_nCrashSoundBuffer = NO_NAME;
-    m_nBeepSoundSource = NO_NAME;
-    m_nBeepSoundBuffer = NO_NAME;
+    m_nCrashSoundSource = NO_HANDLE;
+    m_nCrashSoundBuffer = NO_HANDLE;
+    m_nBeepSoundSource = NO_HANDLE;
+    m_nBeepSoundBuffer = NO_HANDLE;
 
     PlayBeep(false);
 }

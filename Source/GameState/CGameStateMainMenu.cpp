@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
 #include "Render/Quad.h"
@@ -71,7 +72,7 @@ namespace
 }
 
 CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager)
-    : IState(manager), m_nBackgroundTexture(static_cast<unsigned>(-1))
+    : IState(manager), m_nBackgroundTexture(core::NO_NAME)
 {
 }
 

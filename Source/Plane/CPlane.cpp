@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 
 #include "Camera/CGameCamera.h"
+#include "Core/NoName.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
@@ -15,7 +16,7 @@
 
 namespace
 {
-    const unsigned NO_NAME = static_cast<unsigned>(-1);
+    using core::NO_NAME;
     const int OBJECTS_ATLAS_SIZE = 1024;
 
     // Per-craft constants, in the craft's model space (nose along +z, left wing along +x).

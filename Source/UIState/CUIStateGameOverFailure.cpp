@@ -1,6 +1,7 @@
 #include "UIState/CUIStateGameOverFailure.h"
 
 #include "Camera/CGameCamera.h"
+#include "Core/NoName.h"
 #include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "SaveData.h"
@@ -11,7 +12,7 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
 
     const float ROW_HEIGHTS[RECORD_PLACES] = {260.0f, 216.0f, 172.0f};
     const float PLAYER_ROW_Y = 96.0f;
@@ -36,7 +37,7 @@ namespace
 }
 
 CUIStateGameOverFailure::CUIStateGameOverFailure(CStateManager& manager)
-    : CUIStateBase(), IState(manager), m_nResultSoundSource(NO_NAME), m_nResultSoundBuffer(NO_NAME)
+    : CUIStateBase(), IState(manager), m_nResultSoundSource(NO_HANDLE), m_nResultSoundBuffer(NO_HANDLE)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Core/NoName.h"
 #include "SaveData.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateGameOverFailure.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
 
     const float PANEL_HEIGHTS[RECORD_PLACES] = {172.0f, 216.0f, 260.0f};
     const char* const DEFAULT_SCORES[RECORD_PLACES] = {"9999", "9999", "03:58"};
@@ -58,8 +59,8 @@ CUIStateGameOverSuccess::CUIStateGameOverSuccess(CStateManager& manager)
       m_nLevel(0),
       m_nGameMode(GAME_MODE_FREE_FLIGHT),
       m_nInitials{FIRST_LETTER, FIRST_LETTER, FIRST_LETTER},
-      m_nResultSoundSource(NO_NAME),
-      m_nResultSoundBuffer(NO_NAME)
+      m_nResultSoundSource(NO_HANDLE),
+      m_nResultSoundBuffer(NO_HANDLE)
 {
 }
 

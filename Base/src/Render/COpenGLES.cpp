@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 #include <cstring>
 
+#include "Core/NoName.h"
 #include "Render/OpenGLES/gluPerspective.h"
 
 namespace renderer
@@ -202,7 +203,7 @@ namespace renderer
         {
             glActiveTexture(GL_TEXTURE0 + unit);
             const unsigned name = m_textureUnits[unit].nTexture2D;
-            if (name == 0 || name == static_cast<unsigned>(-1))
+            if (name == 0 || name == core::NO_NAME)
             {
                 glDisable(GL_TEXTURE_2D);
             }
@@ -218,7 +219,7 @@ namespace renderer
 
     void COpenGL::BindUnitTexture(int unit, unsigned target, unsigned name, bool flag)
     {
-        if (name == static_cast<unsigned>(-1) || !IsValidUnit(unit) || target != GL_TEXTURE_2D)
+        if (name == core::NO_NAME || !IsValidUnit(unit) || target != GL_TEXTURE_2D)
             return;
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -229,7 +230,7 @@ namespace renderer
 
     void COpenGL::BindTexture(unsigned name)
     {
-        if (name != static_cast<unsigned>(-1))
+        if (name != core::NO_NAME)
             BindUnitTexture(0, GL_TEXTURE_2D, name, false);
     }
 
@@ -253,7 +254,7 @@ namespace renderer
     unsigned COpenGL::GetUnitTexture(int unit) const
     {
         if (unit < 0 || unit >= MAX_TEXTURE_UNITS)
-            return static_cast<unsigned>(-1);
+            return core::NO_NAME;
         return m_textureUnits[unit].nTexture2D;
     }
 
