@@ -7,6 +7,7 @@
 
 #include "Camera/CDebugCamera.h"
 #include "Camera/CGameCamera.h"
+#include "Core/FrameSize.h"
 #include "Core/NoName.h"
 #include "Core/iphone/CIPhonePlatform.h"
 #include "FlitwingOptions.h"
@@ -34,8 +35,6 @@ namespace
     const double ACCELEROMETER_INTERVAL = 0.02;
     const float NEAR_CLIP = 75.0f;
     const float FAR_CLIP = 15000.0f;
-    const int VIEW_WIDTH = 320;
-    const int VIEW_HEIGHT = 480;
 
     // The distance camera's eye above and behind the plane, and the chase
     // camera's eye offset in the plane's frame.
@@ -405,7 +404,7 @@ void CGameStateMainGame::Draw()
     if (m_pLevel != nullptr)
         m_pLevel->SetupBackground();
     gl->SetNearFarClip(NEAR_CLIP, FAR_CLIP);
-    gl->SetupPerspectiveView(VIEW_WIDTH, VIEW_HEIGHT);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     cam::gDebugCamera.m_bEnabled = 0;
 
     cam::CGameCamera& camera = cam::gGameCamera;
@@ -436,7 +435,7 @@ void CGameStateMainGame::Draw()
         m_pLevel->Draw();
 
     // Ready for the screen the UI manager draws next.
-    gl->SetupOrthographicView(VIEW_WIDTH, VIEW_HEIGHT);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->DisableLighting();
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "FlitwingOptions.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameFonts.h"
@@ -296,7 +297,7 @@ void CUIStateCraftSelect::DrawPreview()
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->AlphaMode(true, GL_GREATER, 0.0f);
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(0.0f, 70.0f, 175.0f, 0.0f, 0.0f, 0.0f);
     snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);

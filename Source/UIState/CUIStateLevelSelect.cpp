@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "GameState/CGameStateMainGame.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameModels.h"
@@ -187,7 +188,7 @@ void CUIStateLevelSelect::DrawPreview()
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->SetNearFarClip(1500.0f, 18000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(0.0f, 4500.0f, 4000.0f, 0.0f, 0.0f, -200.0f);
     snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);
