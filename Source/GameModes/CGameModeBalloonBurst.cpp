@@ -31,7 +31,8 @@ CGameModeBalloonBurst::TBalloonColour CGameModeBalloonBurst::BalloonColour(unsig
 }
 
 CGameModeBalloonBurst::CGameModeBalloonBurst(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE), m_nSoundBuffer(core::NO_HANDLE)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 

@@ -17,7 +17,8 @@ namespace
 }
 
 CGameModeCoinCollect::CGameModeCoinCollect(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE), m_nSoundBuffer(core::NO_HANDLE)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 
