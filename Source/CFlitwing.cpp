@@ -2,6 +2,7 @@
 
 #include "Camera/CDebugCamera.h"
 #include "GameState/CGameStateMainMenu.h"
+#include "Loaders/AssetReport.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameLayouts.h"
@@ -36,6 +37,7 @@ int CFlitwing::Initialise()
     GameSounds::LoadGameSounds();
     GameFonts::LoadGameFonts();
     GameLayouts::LoadGameLayouts();
+    AssetReport::ReportEmptySlots();
 
     SetDefaultGameOptions();
     // An empty documents path leaves both save paths empty: nothing is

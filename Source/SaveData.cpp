@@ -1,6 +1,7 @@
 #include "SaveData.h"
 
 #include "Camera/CGameCamera.h"
+#include "Core/iphone/CIPhonePaths.h"
 #include "File/FileIO.h"
 #include "File/FileSystem.h"
 
@@ -27,6 +28,12 @@ const int HEADER_SIZE = 4;
 const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
 const int SAVED_OPTION_COUNT = 5;
 const int OPTIONS_FILE_SIZE = HEADER_SIZE + SAVED_OPTION_COUNT * 4;
+
+const char RECORDS_FILE_NAME[] = "FWScores.sav";
+const char OPTIONS_FILE_NAME[] = "FWOptions.sav";
+static_assert(core::iphone::MAX_DOCUMENTS_PATH_LENGTH + sizeof(OPTIONS_FILE_NAME) + 1 <= SAVE_PATH_SIZE &&
+                  sizeof(RECORDS_FILE_NAME) <= sizeof(OPTIONS_FILE_NAME),
+              "the longest documents path leaves room for a slash, each name and its terminator");
 
 // Default (pilot, plane) per [mode - 1][location][place].
 const std::uint16_t DefaultRecordPilots[SCORED_MODE_COUNT][LOCATION_COUNT][RECORD_PLACES][2] = {
@@ -175,17 +182,16 @@ int BuildSaveFilePaths(const char* documentsPath)
     {
         return 1;
     }
-    char records[SAVE_PATH_SIZE];
-    char options[SAVE_PATH_SIZE];
-    const int recordsLength = std::snprintf(records, sizeof(records), "%s/FWScores.sav", documentsPath);
-    const int optionsLength = std::snprintf(options, sizeof(options), "%s/FWOptions.sav", documentsPath);
-    // A cut path would name some other file: refuse it instead. The
-    // temporary file beside it needs room for its suffix too.
-    const int limit = SAVE_PATH_SIZE - 1 - 4;
-    if (recordsLength < 0 || optionsLength < 0 || recordsLength > limit || optionsLength > limit)
+    // The one limit the path resolver refuses longer paths by: a cut path
+    // would name some other file.
+    if (std::strlen(documentsPath) > core::iphone::MAX_DOCUMENTS_PATH_LENGTH)
     {
         return 1;
     }
+    char records[SAVE_PATH_SIZE];
+    char options[SAVE_PATH_SIZE];
+    std::snprintf(records, sizeof(records), "%s/%s", documentsPath, RECORDS_FILE_NAME);
+    std::snprintf(options, sizeof(options), "%s/%s", documentsPath, OPTIONS_FILE_NAME);
     std::memcpy(gSaveData.szRecordsPath, records, sizeof(records));
     std::memcpy(gSaveData.szOptionsPath, options, sizeof(options));
     return 0;

@@ -76,8 +76,9 @@ void ResetSavedOptions();
 void SetDefaultRecordTables();
 
 // Builds both save paths from the documents directory. 0 done; 1 when the
-// directory is empty, the root, or the paths would not fit, and both are then
-// left empty, so loading finds nothing and saving fails cleanly.
+// directory is empty, the root, or longer than the path resolver allows
+// (core::iphone::MAX_DOCUMENTS_PATH_LENGTH), and both are then left empty,
+// so loading finds nothing and saving fails cleanly.
 int BuildSaveFilePaths(const char* documentsPath);
 
 // Records file: 0 written/loaded, 1 failed. A save never damages the file

@@ -87,6 +87,7 @@ void CUIStateSecretCredits::ShowPage()
 {
     for (int k = 0; k < NUM_LINES; ++k)
         m_textLines[k].SetText(messages[NUM_LINES * m_nPage + k]);
+    m_lineBackings.Layout(m_textLines, NUM_LINES);
 }
 
 void CUIStateSecretCredits::Exit()
@@ -148,6 +149,7 @@ void CUIStateSecretCredits::DrawLogo() const
 void CUIStateSecretCredits::Draw()
 {
     DrawLogo();
+    m_lineBackings.Draw();
     for (ui::CUIStaticText& line : m_textLines)
         line.Draw();
 }

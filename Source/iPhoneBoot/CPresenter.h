@@ -42,7 +42,6 @@ public:
     // makes the game's current again.
     bool Init(SDL_Window* window, void* gameContext);
     void Release();
-    bool IsReady() const { return m_pContext != nullptr; }
 
     // Draws texture letterboxed into the window and swaps; the game's
     // context is current again afterwards.
