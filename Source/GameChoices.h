@@ -48,8 +48,8 @@ enum EButtonSide : int
 // TGameOptions::nTiltResponse, saved.
 enum ETiltResponse : int
 {
-    TILT_RESPONSE_CLOSE = 0,     // the plane follows the tilt closely
-    TILT_RESPONSE_THRESHOLD = 1  // movement starts past a tilt point
+    TILT_RESPONSE_CLOSE = 0,    // the plane follows the tilt closely
+    TILT_RESPONSE_THRESHOLD = 1 // movement starts past a tilt point
 };
 
 // TGameOptions::nCameraType and the game camera's type, saved; it also picks
