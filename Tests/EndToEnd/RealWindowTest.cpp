@@ -152,17 +152,12 @@ namespace
             if (!run.display.Start(1280, 1024, run.dir.File("xvfb.log")))
                 return false;
             std::ofstream(run.dir.File("run.script")) << PAUSED_RUN << run.dir.File("shot.png") << "\n";
-            // On X11, SDL talks to D-Bus, and libdbus keeps a buffer to the
-            // end that the sanitised build's leak check would report; it is
-            // the library's, not the game's.
-            std::ofstream(run.dir.File("lsan.supp")) << "leak:libdbus-1.so\n";
             // CI runs everything offscreen: the window's run names its own
             // driver and display.
             const endtoend::ChildProcess::Environment environment = {
                 {"SDL_VIDEODRIVER", "x11"},
                 {"DISPLAY", run.display.Name()},
-                {"ALSOFT_DRIVERS", "null"},
-                {"LSAN_OPTIONS", "suppressions=" + run.dir.File("lsan.supp") + ":print_suppressions=0"}};
+                {"ALSOFT_DRIVERS", "null"}};
             const std::vector<std::string> args = {endtoend::Binary(), "--windowed", "--scale",
                                                    std::to_string(run.windowCase.nScale), "--documents",
                                                    run.dir.Path(), "--fixed-dt", "0.0166667", "--frames", "1800",
