@@ -1,6 +1,7 @@
 // Loading the atlases as a batch: decoded side by side, uploaded in order.
 #include <png.h>
 
+#include "Core/NoName.h"
 #include "ImageFixtures.h"
 #include "TempDir.h"
 #include "Render/CTexture.h"
@@ -13,7 +14,7 @@ using imagefixtures::TPngImage;
 
 namespace
 {
-    const unsigned NONE = static_cast<unsigned>(-1);
+    const unsigned NONE = core::NO_NAME;
 
     // The calls with texture names left out: GL does not hand out freed
     // names again, so two runs differ only in those.

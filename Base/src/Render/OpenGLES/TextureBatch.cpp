@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Core/CoreFunctions.h"
+#include "Core/NoName.h"
 #include "File/FileIO.h"
 #include "File/WholeFile.h"
 #include "Render/TextureInput.h"
@@ -59,7 +60,7 @@ namespace renderer
         }
         TDecoded texture = decode.valid() ? decode.get() : TDecoded();
         if (!texture)
-            return static_cast<unsigned>(-1);
+            return core::NO_NAME;
         return TextureUpload(*texture, request.nMagFilter, request.nMinFilter);
     }
 
