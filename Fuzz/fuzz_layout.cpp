@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the item-layout reader: it must never read past
 // the file, allocate beyond what the file holds, or keep records it could not
-// read, and rings must come out sorted.
+// read; rings must come out sorted, and a layout it keeps has a known type
+// and places everything inside the world.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (std::size_t i = 1; i < layout.m_timeTrials.size(); ++i)
         if (CQFMLayout::SortTimeTrial(layout.m_timeTrials[i], layout.m_timeTrials[i - 1]))
+            std::abort();
+    if (layout.m_nType > CQFMLayout::LAYOUT_TYPE_COINS || !CQFMLayout::IsInWorld(layout.m_startPosition))
+        std::abort();
+    for (const CQFMLayout::TimeTrial& ring : layout.m_timeTrials)
+        if (!CQFMLayout::IsInWorld(ring.position))
+            std::abort();
+    for (const CQFMLayout::BalloonBurst& balloon : layout.m_balloonBursts)
+        if (!CQFMLayout::IsInWorld(balloon.position))
+            std::abort();
+    for (const CQFMLayout::CoinCollect& coin : layout.m_coinCollects)
+        if (!CQFMLayout::IsInWorld(coin.position))
             std::abort();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Camera/CDebugCamera.h"
 #include "GameState/CGameStateMainMenu.h"
+#include "Loaders/AssetReport.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameLayouts.h"
@@ -30,12 +31,16 @@ int CFlitwing::Initialise()
     cam::gDebugCamera.PositionCamera(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -100.0f, 0.0f, 1.0f, 0.0f);
     cam::gDebugCamera.m_bEnabled = 1;
 
-    GameTextures::LoadGameTextures();
+    // The atlases decode on threads of their own while the rest loads; no
+    // other loader needs them.
+    renderer::CTextureBatch atlases = GameTextures::StartGameTextures();
     GameModels::LoadGameModels();
     GameCollisions::LoadGameCollisions();
     GameSounds::LoadGameSounds();
     GameFonts::LoadGameFonts();
+    GameTextures::LoadGameTextures(atlases);
     GameLayouts::LoadGameLayouts();
+    AssetReport::ReportEmptySlots();
 
     SetDefaultGameOptions();
     // An empty documents path leaves both save paths empty: nothing is

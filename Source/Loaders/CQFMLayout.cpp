@@ -1,6 +1,7 @@
 #include "Loaders/CQFMLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -72,27 +73,57 @@ void CQFMLayout::Load(const char* path)
     if (file::FileOpen(path, file::FILE_READ_BINARY, &m_file) == 0)
         return;
 
-    // The count is trusted only as far as the file really holds its records:
-    // a short file is rejected as an unreadable one is.
-    const unsigned long fileSize = static_cast<unsigned long>(std::max(0, file::FileSize(&m_file)));
-    if (fileSize >= HEADER_SIZE)
-    {
-        // A layout read again holds the new file's records only.
+    // A layout read again holds the new file's records only; a file that is
+    // no usable course is rejected as an unreadable one is.
+    Clear();
+    if (!ReadLayout())
         Clear();
-        m_startPosition = ReadVector();
-        m_fStartHeading = ReadFloat();
-        m_nType = ReadUInt();
-        m_nCount = ReadUInt();
-
-        const unsigned long long needed =
-            static_cast<unsigned long long>(m_nCount) * RecordSize(m_nType);
-        if (needed <= fileSize - HEADER_SIZE)
-            ReadRecords();
-        else
-            Clear();
-    }
-
     file::FileClose(&m_file);
+}
+
+bool CQFMLayout::ReadLayout()
+{
+    // The count is trusted only as far as the file really holds its records.
+    const unsigned long fileSize = static_cast<unsigned long>(std::max(0, file::FileSize(&m_file)));
+    if (fileSize < HEADER_SIZE)
+        return false;
+    m_startPosition = ReadVector();
+    m_fStartHeading = ReadFloat();
+    m_nType = ReadUInt();
+    m_nCount = ReadUInt();
+
+    const unsigned long long needed = static_cast<unsigned long long>(m_nCount) * RecordSize(m_nType);
+    if (RecordSize(m_nType) == 0 || needed > fileSize - HEADER_SIZE)
+        return false;
+    // A start no plane could fly from (a non-finite number, or far outside
+    // the world) would leave the run lost; the same for any item.
+    if (!IsInWorld(m_startPosition) || !std::isfinite(m_fStartHeading))
+        return false;
+    ReadRecords();
+    return RecordsInWorld();
+}
+
+bool CQFMLayout::IsInWorld(const math::CVector3D& position)
+{
+    const float coordinates[] = {position.x, position.y, position.z};
+    for (float c : coordinates)
+        if (!std::isfinite(c) || std::fabs(c) > COORDINATE_LIMIT)
+            return false;
+    return true;
+}
+
+bool CQFMLayout::RecordsInWorld() const
+{
+    for (const TimeTrial& ring : m_timeTrials)
+        if (!IsInWorld(ring.position) || !std::isfinite(ring.fHeading))
+            return false;
+    for (const BalloonBurst& balloon : m_balloonBursts)
+        if (!IsInWorld(balloon.position))
+            return false;
+    for (const CoinCollect& coin : m_coinCollects)
+        if (!IsInWorld(coin.position))
+            return false;
+    return true;
 }
 
 void CQFMLayout::ReadRecords()
@@ -129,7 +160,7 @@ void CQFMLayout::ReadRecords()
             break;
         }
         default:
-            // A type the game does not know: its records are ignored.
+            // Not reached: a type the game does not know rejects the file.
             return;
         }
     }

@@ -45,14 +45,23 @@ public:
     static const unsigned int BALLOON_RECORD_SIZE = 20;
     static const unsigned int COIN_RECORD_SIZE = 16;
 
+    // No coordinate of a usable layout lies farther from the origin than
+    // this: the plane turns back 6000 units out and sees 9000 units ahead.
+    static constexpr float COORDINATE_LIMIT = 20000.0f;
+
     CQFMLayout();
     ~CQFMLayout();
 
-    // Reads one layout file. A file that cannot be opened, or whose records
-    // do not fit in it, leaves the layout empty.
+    // Reads one layout file. A file that cannot be opened, whose records do
+    // not fit in it, whose record type is unknown, or with a position that
+    // is not finite or lies beyond COORDINATE_LIMIT (or a heading that is not
+    // finite) leaves the layout empty.
     void Load(const char* path);
 
     static bool SortTimeTrial(const TimeTrial& a, const TimeTrial& b);
+
+    // Every coordinate finite and within COORDINATE_LIMIT.
+    static bool IsInWorld(const math::CVector3D& position);
 
     file::TFileHandle m_file;
     unsigned int m_nCount;
@@ -65,7 +74,10 @@ public:
 
 private:
     void Clear();
+    // False when the file is no usable course (see Load).
+    bool ReadLayout();
     void ReadRecords();
+    bool RecordsInWorld() const;
     float ReadFloat();
     unsigned int ReadUInt();
     math::CVector3D ReadVector();

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameModels.h"
@@ -86,6 +87,7 @@ void CUIStateSecretCredits::ShowPage()
 {
     for (int k = 0; k < NUM_LINES; ++k)
         m_textLines[k].SetText(messages[NUM_LINES * m_nPage + k]);
+    m_lineBackings.Layout(m_textLines, NUM_LINES);
 }
 
 void CUIStateSecretCredits::Exit()
@@ -130,7 +132,7 @@ void CUIStateSecretCredits::DrawLogo() const
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(20.0f, 30.0f, 20.0f, 0.0f, 0.0f, 0.0f);
     CSelectionFurniture::BeginLitModelPass();
 
@@ -147,6 +149,7 @@ void CUIStateSecretCredits::DrawLogo() const
 void CUIStateSecretCredits::Draw()
 {
     DrawLogo();
+    m_lineBackings.Draw();
     for (ui::CUIStaticText& line : m_textLines)
         line.Draw();
 }

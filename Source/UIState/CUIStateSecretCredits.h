@@ -4,6 +4,7 @@
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticText.h"
+#include "UIState/CLineBackings.h"
 #include "UIState/CUIStateBase.h"
 
 namespace mdl
@@ -13,7 +14,8 @@ namespace mdl
 
 // The hidden credits: the 3D logo turning about its vertical axis under its
 // own light, and two pages of nine centred lines that alternate every 10
-// seconds. A tap anywhere returns to the main menu.
+// seconds, each run of lines on a dark band so it reads over the clouds. A
+// tap anywhere returns to the main menu.
 class CUIStateSecretCredits : public CUIStateBase, public IState
 {
 public:
@@ -47,6 +49,8 @@ public:
     ui::CUIButton m_exitButton;
     // Borrowed from the model registry; null draws no logo.
     mdl::CModelQFM* m_pLogoModel;
+    // Drawn between the logo and the lines; laid out with each page.
+    CLineBackings m_lineBackings;
 
 private:
     void ShowPage();

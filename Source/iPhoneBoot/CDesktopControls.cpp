@@ -40,6 +40,18 @@ namespace
         return false;
     }
 
+    // Where a virtual finger goes down for the button: its centre as a view
+    // point; false when the button is not on screen.
+    bool ButtonPoint(input::EVirtualButton button, CGPoint* point)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!input::GetVirtualButtonCentre(button, &x, &y))
+            return false;
+        *point = ViewPointFromUISpace(x, y);
+        return true;
+    }
+
     void AddSeconds(timeval* t, double seconds)
     {
         long long us = static_cast<long long>(t->tv_sec) * 1000000 + t->tv_usec +
@@ -55,7 +67,7 @@ namespace
 }
 
 CDesktopControls::CDesktopControls(EAGLView* view, FlitwingAppDelegate* delegate)
-    : m_pView(view), m_pDelegate(delegate), m_bHasScriptTilt(false), m_scriptTilt{0.0, 0.0, 0.0},
+    : m_pView(view), m_pDelegate(delegate), m_nPresses(0), m_bHasScriptTilt(false), m_scriptTilt{0.0, 0.0, 0.0},
       m_bSampling(false), m_nextSample{0, 0}
 {
 }
@@ -96,15 +108,9 @@ void CDesktopControls::Press(std::uint64_t source, input::EVirtualButton button)
 {
     if (button == input::VB_COUNT || m_held.count(source) != 0)
         return;
-    THeld held{button, false, CGPoint{0.0f, 0.0f}};
-    float x = 0.0f;
-    float y = 0.0f;
+    THeld held{button, false, CGPoint{0.0f, 0.0f}, m_nPresses++};
     // A button that is not on screen only tilts (directions) or does nothing.
-    if (input::GetVirtualButtonCentre(button, &x, &y))
-    {
-        held.bTouching = true;
-        held.point = ViewPointFromUISpace(x, y);
-    }
+    held.bTouching = ButtonPoint(button, &held.point);
     m_held[source] = held;
     if (held.bTouching)
         m_pView->touchesBegan({UITouch{source, held.point, held.point}});
@@ -120,6 +126,40 @@ void CDesktopControls::Release(std::uint64_t source)
     // Only a finger that went down is lifted, so the touch count stays true.
     if (held.bTouching)
         m_pView->touchesEnded({UITouch{source, held.point, held.point}});
+    PressAgainWhereFree();
+}
+
+// The touch layer keeps two slots, and a third finger takes slot 1 from
+// whoever holds it. A real finger that loses its slot counts for nothing
+// until it touches again; a key still held goes down again instead, as
+// soon as a slot is free (the longest-held first), at its button's centre
+// now, or not at all once the button has left the screen.
+void CDesktopControls::PressAgainWhereFree()
+{
+    while (m_pView->HasFreeTouchSlot())
+    {
+        const auto waiting = LongestHeldWithoutSlot();
+        if (waiting == m_held.end())
+            return;
+        THeld& held = waiting->second;
+        // Lifting the finger that lost its slot keeps the touch count true.
+        m_pView->touchesEnded({UITouch{waiting->first, held.point, held.point}});
+        held.bTouching = ButtonPoint(held.eButton, &held.point);
+        if (held.bTouching)
+            m_pView->touchesBegan({UITouch{waiting->first, held.point, held.point}});
+    }
+}
+
+CDesktopControls::THeldMap::iterator CDesktopControls::LongestHeldWithoutSlot()
+{
+    auto waiting = m_held.end();
+    for (auto it = m_held.begin(); it != m_held.end(); ++it)
+    {
+        const bool lost = it->second.bTouching && !m_pView->HoldsTouchSlot(it->first);
+        if (lost && (waiting == m_held.end() || it->second.nOrder < waiting->second.nOrder))
+            waiting = it;
+    }
+    return waiting;
 }
 
 void CDesktopControls::KeyDown(SDL_Keycode key)
@@ -231,6 +271,12 @@ void CDesktopControls::GetReading(double reading[3]) const
 }
 
 void CDesktopControls::Tick()
+{
+    PressAgainWhereFree();
+    SampleAccelerometer();
+}
+
+void CDesktopControls::SampleAccelerometer()
 {
     if (!core::iphone::IsAccelerometerConnected())
     {

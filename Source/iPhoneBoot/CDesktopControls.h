@@ -32,7 +32,9 @@ public:
     // A script holds the device at this raw reading until the next one.
     void SetScriptTilt(float x, float y, float z);
 
-    // Between frames: delivers the accelerometer samples that are due.
+    // Between frames: presses again the held keys and buttons that lost
+    // their touch slot to a third finger, where a slot is free now, and
+    // delivers the accelerometer samples that are due.
     void Tick();
 
     // The raw reading the virtual device gives now (in g).
@@ -45,6 +47,8 @@ public:
 private:
     void Press(std::uint64_t source, input::EVirtualButton button);
     void Release(std::uint64_t source);
+    void PressAgainWhereFree();
+    void SampleAccelerometer();
     void UpdateStickFingers(SDL_JoystickID pad);
 
     EAGLView* m_pView;
@@ -54,10 +58,15 @@ private:
         input::EVirtualButton eButton;
         bool bTouching;   // a virtual finger went down for it
         CGPoint point;
+        unsigned long nOrder;   // when it was pressed, counting presses
     };
 
     // Held source (its finger identity) -> what it holds.
-    std::map<std::uint64_t, THeld> m_held;
+    using THeldMap = std::map<std::uint64_t, THeld>;
+    THeldMap::iterator LongestHeldWithoutSlot();
+
+    THeldMap m_held;
+    unsigned long m_nPresses;
     std::map<SDL_JoystickID, float> m_stickX;
     std::map<SDL_JoystickID, float> m_stickY;
     bool m_bHasScriptTilt;

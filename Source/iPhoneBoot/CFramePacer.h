@@ -13,8 +13,6 @@ public:
 
     explicit CFramePacer(double interval, Clock::time_point now = Clock::now());
 
-    double Interval() const { return m_fInterval; }
-
     // True when a tick is due at now; the next one is then scheduled.
     bool TakeTick(Clock::time_point now);
 

@@ -83,7 +83,12 @@ bool CPresenter::Init(SDL_Window* window, void* gameContext)
     glVertexPointer(2, GL_FLOAT, 0, QUAD_VERTICES);
     glTexCoordPointer(2, GL_FLOAT, 0, QUAD_TEXCOORDS);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    SDL_GL_SetSwapInterval(0);
+    // Swaps wait for the display's refresh, so a turning picture never
+    // tears; adaptive where the driver offers it, so a late frame is shown
+    // at once rather than a whole refresh later. Where swaps do not wait
+    // (no vsync, Xvfb, offscreen) the view's frame timer paces alone.
+    if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(gameContext));
     return true;
 }

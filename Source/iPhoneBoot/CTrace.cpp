@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -65,17 +66,37 @@ namespace
             return m_text;
         }
 
+        // JSON's escapes: quote, backslash and every control character
+        // (the short forms where JSON has them), so no byte is lost.
         void AppendString(const std::string& value)
         {
             m_text += '"';
             for (char c : value)
-            {
-                if (c == '"' || c == '\\')
-                    m_text += '\\';
-                if (static_cast<unsigned char>(c) >= 0x20)
-                    m_text += c;
-            }
+                AppendCharacter(c);
             m_text += '"';
+        }
+
+        void AppendCharacter(char c)
+        {
+            switch (c)
+            {
+            case '"': m_text += "\\\""; return;
+            case '\\': m_text += "\\\\"; return;
+            case '\b': m_text += "\\b"; return;
+            case '\f': m_text += "\\f"; return;
+            case '\n': m_text += "\\n"; return;
+            case '\r': m_text += "\\r"; return;
+            case '\t': m_text += "\\t"; return;
+            default: break;
+            }
+            if (static_cast<unsigned char>(c) >= 0x20)
+            {
+                m_text += c;
+                return;
+            }
+            char escaped[8];
+            std::snprintf(escaped, sizeof(escaped), "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            m_text += escaped;
         }
 
         std::string m_text = "{";

@@ -17,7 +17,7 @@ namespace
         "  --scale N           window size N x 480x320 (default: the largest that fits, at most 3)\n"
         "  --headless          no window; everything else runs for real\n"
         "  --frames N          stop after N frames and exit\n"
-        "  --fixed-dt SECONDS  advance every frame by SECONDS (0 < SECONDS <= 0.5);\n"
+        "  --fixed-dt SECONDS  advance every frame by SECONDS (0.0001 to 0.5);\n"
         "                      with --headless the frames run back to back\n"
         "  --seed N            seed the random numbers with N instead of the time\n"
         "  --script FILE       play input events from FILE (see README)\n"
@@ -29,10 +29,15 @@ namespace
         "Keys: arrows or WASD fly, 1 2 3 choose the speed, Esc or P pause,\n"
         "F11 or Alt+Enter toggle full screen; the mouse taps the screen.\n";
 
+    // A frame shorter than this would make the game crawl (a value that is 0
+    // as a float would stop it for good).
+    const double MIN_FIXED_DT = 1e-4;
+    const double MAX_FIXED_DT = 0.5;
+
     bool ParseSeconds(const std::string& text, double* value)
     {
         double parsed = 0.0;
-        if (!ParseFinite(text, &parsed) || parsed <= 0.0 || parsed > 0.5)
+        if (!ParseFinite(text, &parsed) || parsed < MIN_FIXED_DT || parsed > MAX_FIXED_DT)
             return false;
         *value = parsed;
         return true;
@@ -71,6 +76,13 @@ namespace
                 o->traceFile = path;
             else
                 o->screenshotFile = path;
+            // The screenshot is written after the last frame: a place it
+            // cannot go is found now, before anything runs.
+            if (flag == "--screenshot" && !core::iphone::CheckOutputFile(path, error))
+            {
+                *error = "--screenshot: " + *error;
+                return false;
+            }
             return true;
         }
         if (flag == "--scale")
@@ -97,7 +109,7 @@ namespace
         {
             if (!ParseSeconds(value, &o->fFixedDt))
             {
-                *error = "--fixed-dt needs seconds above 0 and at most 0.5, not '" + value + "'";
+                *error = "--fixed-dt needs seconds from 0.0001 to 0.5, not '" + value + "'";
                 return false;
             }
             return true;

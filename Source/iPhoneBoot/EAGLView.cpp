@@ -180,6 +180,10 @@ void EAGLView::stopAnimation()
 
 void EAGLView::setAnimationInterval(double interval)
 {
+    // The first frame at the new rate must not carry the wait at the old
+    // one (0.2 s after the window had no focus) into the game.
+    if (m_pAnimationTimer != nullptr && interval != m_animationInterval)
+        flitwingApp.RestartFrameClock();
     m_animationInterval = interval;
     if (m_pAnimationTimer != nullptr)
     {
@@ -232,6 +236,16 @@ void EAGLView::ResetTouchSlots()
 {
     pFirstTouch = 0;
     pSecondTouch = 0;
+}
+
+bool EAGLView::HoldsTouchSlot(std::uint64_t identity) const
+{
+    return identity != 0 && (identity == pFirstTouch || identity == pSecondTouch);
+}
+
+bool EAGLView::HasFreeTouchSlot() const
+{
+    return pFirstTouch == 0 || pSecondTouch == 0;
 }
 
 void EAGLView::StoreTouch(int slot, int x, int y, int prevX, int prevY, int deltaX, int deltaY)

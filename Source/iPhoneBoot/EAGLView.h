@@ -48,7 +48,6 @@ public:
     void startAnimation();
     void stopAnimation();
     void setAnimationInterval(double interval);
-    double animationInterval() const { return m_animationInterval; }
     CFramePacer* animationTimer() { return m_pAnimationTimer; }
     void terminate();
 
@@ -56,6 +55,11 @@ public:
     void touchesMoved(const std::vector<UITouch>& touches);
     void touchesEnded(const std::vector<UITouch>& touches);
     void touchesCancelled(const std::vector<UITouch>& touches);
+
+    // Whether the finger holds one of the two touch slots, and whether a
+    // slot is free (a third finger takes slot 1 from the one holding it).
+    bool HoldsTouchSlot(std::uint64_t identity) const;
+    bool HasFreeTouchSlot() const;
 
     void SetFrameObserver(IFrameObserver* observer) { m_pObserver = observer; }
 

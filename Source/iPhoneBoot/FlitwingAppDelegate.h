@@ -24,7 +24,6 @@ public:
 
     SDL_Window* window() const { return m_pWindow; }
     void setWindow(SDL_Window* window) { m_pWindow = window; }
-    EAGLView* glView() const { return m_pGlView; }
     void setGlView(EAGLView* view) { m_pGlView = view; }
 
     const double* AccelerometerValues() const { return accelerometerValues; }

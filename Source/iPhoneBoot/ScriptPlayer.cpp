@@ -1,10 +1,12 @@
 #include "iPhoneBoot/ScriptPlayer.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,27 @@ namespace
     const int TAP_SLOT_BASE = 1000000;
     const int MAX_SLOT = 999999;
     const long MAX_FRAME = 1000000000L;
+    // A device reads a few g; anything beyond this is no reading at all.
+    const float MAX_TILT = 8.0f;
+
+    // The first control byte of a line (a tab and a line's closing carriage
+    // return are spacing), or -1 when there is none.
+    int FindControlByte(const std::string& line)
+    {
+        for (std::size_t i = 0; i < line.size(); ++i)
+        {
+            const unsigned char c = static_cast<unsigned char>(line[i]);
+            const bool closingReturn = c == '\r' && i + 1 == line.size();
+            if ((c < 0x20 || c == 0x7f) && c != '\t' && !closingReturn)
+                return c;
+        }
+        return -1;
+    }
+
+    std::string LineError(const std::string& name, int lineNumber, const std::string& why)
+    {
+        return name + ":" + std::to_string(lineNumber) + ": " + why;
+    }
 
     std::vector<std::string> SplitWords(const std::string& line)
     {
@@ -36,6 +59,11 @@ namespace
             return false;
         *value = static_cast<float>(parsed);
         return true;
+    }
+
+    bool ToReading(const std::string& text, float* value)
+    {
+        return ToFloat(text, value) && std::fabs(*value) <= MAX_TILT;
     }
 
     // A position inside the 480x320 picture.
@@ -103,10 +131,10 @@ namespace
         if (verb == "tilt")
         {
             e->eType = TScriptEvent::EVENT_TILT;
-            if (n != 5 || !ToFloat(w[2], &e->fAccel[0]) || !ToFloat(w[3], &e->fAccel[1]) ||
-                !ToFloat(w[4], &e->fAccel[2]))
+            if (n != 5 || !ToReading(w[2], &e->fAccel[0]) || !ToReading(w[3], &e->fAccel[1]) ||
+                !ToReading(w[4], &e->fAccel[2]))
             {
-                *why = "tilt needs AX AY AZ";
+                *why = "tilt needs AX AY AZ, each from -8 to 8 (g)";
                 return false;
             }
             return true;
@@ -148,7 +176,7 @@ namespace
                 return false;
             }
             e->file = core::iphone::MakeAbsolute(w[2]);
-            return true;
+            return core::iphone::CheckOutputFile(e->file, why);
         }
         if (verb == "quit")
         {
@@ -176,6 +204,14 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<T
     while (std::getline(stream, line))
     {
         ++lineNumber;
+        const int control = FindControlByte(line);
+        if (control >= 0)
+        {
+            char code[8];
+            std::snprintf(code, sizeof(code), "0x%02x", control);
+            *error = LineError(name, lineNumber, std::string("control byte ") + code + " in the line");
+            return false;
+        }
         std::size_t hash = line.find('#');
         if (hash != std::string::npos)
             line.erase(hash);
@@ -192,7 +228,7 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<T
             ok = ParseEvent(words, &event, &why);
         if (!ok)
         {
-            *error = name + ":" + std::to_string(lineNumber) + ": " + why;
+            *error = LineError(name, lineNumber, why);
             return false;
         }
         if (words[1] == "tap")
@@ -215,6 +251,13 @@ bool ParseScript(const std::string& text, const std::string& name, std::vector<T
 
 bool LoadScript(const std::string& path, std::vector<TScriptEvent>* events, std::string* error)
 {
+    // A device or a pipe would read as an endless or empty script.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        *error = "the script " + path + " is not a regular file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file)
     {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "iPhoneBoot/CPresenter.h"
@@ -22,6 +24,18 @@ namespace
         int scale = std::min(usable.w / PICTURE_WIDTH, usable.h / PICTURE_HEIGHT);
         return std::max(1, std::min(scale, MAX_DEFAULT_SCALE));
     }
+
+    // With no display SDL falls back to a driver that shows nothing. A
+    // window nobody can see is refused unless --headless or the user's own
+    // SDL_VIDEODRIVER asked for it: the game would otherwise run unseen.
+    bool FellBackToNoDisplay(const TShellOptions& options)
+    {
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        if (options.bHeadless || (chosen != nullptr && chosen[0] != '\0'))
+            return false;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    }
 }
 
 int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> script, CTrace* trace,
@@ -38,6 +52,12 @@ int UIApplicationMain(const TShellOptions& options, std::vector<TScriptEvent> sc
     {
         std::fprintf(stderr, "flitwing: cannot start the video system: %s (without a display, use --headless)\n",
                      SDL_GetError());
+        return 1;
+    }
+    if (FellBackToNoDisplay(options))
+    {
+        std::fprintf(stderr, "flitwing: no display found; use --headless to run without a window\n");
+        SDL_Quit();
         return 1;
     }
     // Without gamepad support the game still runs on keys and the mouse.

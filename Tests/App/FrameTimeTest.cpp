@@ -55,6 +55,25 @@ namespace
         }
     }
 
+    TEST_F(FrameTimeTest, ARestartedClockTimesTheNextFrameAsTheFirst)
+    {
+        CTimedApp app;
+        app.StartFrameAt(100.0);
+        app.StartFrameAt(100.016);
+        // The timer slows to 0.2 s: the frame after the change is not
+        // charged with the wait, the ones after it are timed as ever.
+        app.RestartFrameClock();
+        app.StartFrameAt(100.216);
+        EXPECT_EQ(app.GetFrameTime(), 0.0f);
+        app.StartFrameAt(100.416);
+        EXPECT_NEAR(app.GetFrameTime(), 0.2f, 1e-5f);
+        app.RestartFrameClock();
+        app.StartFrameAt(100.616);
+        EXPECT_EQ(app.GetFrameTime(), 0.0f);
+        app.StartFrameAt(100.632);
+        EXPECT_NEAR(app.GetFrameTime(), 0.016f, 1e-5f);
+    }
+
     TEST_F(FrameTimeTest, FixedStepReplacesTheClockFromTheFirstFrame)
     {
         core::iphone::TLaunchOptions options;

@@ -64,6 +64,52 @@ namespace
         EXPECT_NE(error.find("longer"), std::string::npos);
     }
 
+    // A documents directory may be missing (the first save makes it), but
+    // not be, or pass through, a file: every save would fail.
+    TEST(PathsTest, DocumentsPathThatIsNoDirectoryIsRefused)
+    {
+        const testsupport::TempDir scratch;
+        const std::string file = scratch.Write("plain", {1});
+        std::string path;
+        std::string error;
+        for (const std::string& bad : {file, file + "/", file + "/sub", file + "/sub/deeper"})
+        {
+            EXPECT_FALSE(ResolveDocumentsPath(bad, nullptr, nullptr, &path, &error)) << bad;
+            EXPECT_NE(error.find("is not a directory"), std::string::npos) << error;
+        }
+        for (const std::string& good : {scratch.Path(), scratch.File("new"), scratch.File("new/deeper")})
+        {
+            EXPECT_TRUE(ResolveDocumentsPath(good, nullptr, nullptr, &path, &error)) << error;
+            EXPECT_EQ(path, good);
+        }
+    }
+
+    TEST(PathsTest, OutputFilesNeedAWritableDirectory)
+    {
+        const testsupport::TempDir scratch;
+        const std::string file = scratch.Write("plain", {1});
+        std::string error;
+        EXPECT_TRUE(core::iphone::CheckOutputFile(scratch.File("shot.png"), &error)) << error;
+        EXPECT_TRUE(core::iphone::CheckOutputFile(file, &error)) << "an existing file is replaced";
+        struct Case
+        {
+            std::string path;
+            const char* szWhy;
+        };
+        const Case cases[] = {
+            {scratch.File("missing/shot.png"), "does not exist"},
+            {file + "/shot.png", "does not exist"},
+            {scratch.Path(), "is a directory"},
+            {scratch.Path() + "/", "is a directory"},
+        };
+        for (const Case& c : cases)
+        {
+            EXPECT_FALSE(core::iphone::CheckOutputFile(c.path, &error)) << c.path;
+            EXPECT_NE(error.find(c.szWhy), std::string::npos) << error;
+            EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        }
+    }
+
     TEST(PathsTest, BundleIsTheGivenDirectoryOrAFallback)
     {
         const testsupport::TempDir scratch;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -37,6 +38,14 @@ namespace
             std::fwrite(Data().data(), 1, Size(), f);
             std::fclose(f);
             return path;
+        }
+
+        // Loads these bytes through a scratch file.
+        void LoadInto(CQFMLayout& layout) const
+        {
+            const std::string path = Write();
+            layout.Load(path.c_str());
+            std::remove(path.c_str());
         }
     };
 
@@ -118,21 +127,21 @@ TEST(CQFMLayout, EdgeFilesKeepTheHeaderOrNothing)
         Bytes bytes;
         bool keepsHeader;
     };
-    Case cases[4] = {{"unknown type 5 with count 10", Bytes(), true},
+    Case cases[5] = {{"unknown type 5 with count 10", Bytes(), false},
+                     {"unknown type 3 with count 0", Bytes(), false},
                      {"header only, count 0", Bytes(), true},
                      {"count beyond the file", Bytes(), false},
                      {"shorter than the header", Bytes(), false}};
     cases[0].bytes.Header(5, 6, 7, 33, 5, 10);
-    cases[1].bytes.Header(5, 6, 7, 33, 0, 0);
-    cases[2].bytes.Header(5, 6, 7, 33, 0, 0xffffffffu).Ring(1, 0, 0);
-    cases[3].bytes.F32(5).F32(6).F32(7);
+    cases[1].bytes.Header(5, 6, 7, 33, 3, 0);
+    cases[2].bytes.Header(5, 6, 7, 33, 0, 0);
+    cases[3].bytes.Header(5, 6, 7, 33, 0, 0xffffffffu).Ring(1, 0, 0);
+    cases[4].bytes.F32(5).F32(6).F32(7);
     for (Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::string path = c.bytes.Write();
         CQFMLayout layout;
-        layout.Load(path.c_str());
-        std::remove(path.c_str());
+        c.bytes.LoadInto(layout);
         EXPECT_TRUE(layout.m_timeTrials.empty());
         EXPECT_TRUE(layout.m_balloonBursts.empty());
         EXPECT_TRUE(layout.m_coinCollects.empty());
@@ -141,6 +150,52 @@ TEST(CQFMLayout, EdgeFilesKeepTheHeaderOrNothing)
             EXPECT_EQ(layout.m_startPosition.x, 5.0f);
             EXPECT_EQ(layout.m_startPosition.z, 7.0f);
             EXPECT_EQ(layout.m_fStartHeading, 33.0f);
+        }
+        else
+            ExpectEmpty(layout);
+    }
+}
+
+// A start or an item no plane can reach (not finite, or far outside the
+// world) makes the whole file no course: it is refused like a short file.
+TEST(CQFMLayout, PlacesOutsideTheWorldRejectTheFile)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float limit = CQFMLayout::COORDINATE_LIMIT;
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+        bool kept;
+    };
+    Case cases[] = {{"start at a height of 3.6e15", Bytes(), false},
+                    {"start heading NaN", Bytes(), false},
+                    {"start x infinite", Bytes(), false},
+                    {"a ring at NaN", Bytes(), false},
+                    {"a ring's heading infinite", Bytes(), false},
+                    {"a balloon far below", Bytes(), false},
+                    {"a coin just beyond the limit", Bytes(), false},
+                    {"everything on the limit", Bytes(), true}};
+    cases[0].bytes.Header(0, 3.6e15f, 0, 0, 0, 1).Ring(1, 0, 0);
+    cases[1].bytes.Header(0, 100, 0, nan, 0, 1).Ring(1, 0, 0);
+    cases[2].bytes.Header(inf, 100, 0, 0, 0, 1).Ring(1, 0, 0);
+    cases[3].bytes.Header(0, 100, 0, 0, 0, 2).Ring(1, 0, 0).Ring(nan, 1, 0);
+    cases[4].bytes.Header(0, 100, 0, 0, 0, 1).F32(0).F32(0).F32(0).F32(inf).U32(0).U32(0);
+    cases[5].bytes.Header(0, 100, 0, 0, 1, 1).F32(0).F32(-1e9f).F32(0).U32(300).U32(1);
+    cases[6].bytes.Header(0, 100, 0, 0, 2, 1).F32(0).F32(0).F32(limit * 1.001f).U32(0);
+    cases[7].bytes.Header(-limit, limit, limit, 0, 2, 1).F32(limit).F32(-limit).F32(0).U32(0);
+    for (Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CQFMLayout layout;
+        c.bytes.LoadInto(layout);
+        if (c.kept)
+        {
+            EXPECT_EQ(layout.m_nCount, 1u);
+            EXPECT_EQ(layout.m_startPosition.x, -limit);
+            ASSERT_EQ(layout.m_coinCollects.size(), 1u);
+            EXPECT_EQ(layout.m_coinCollects[0].position.y, -limit);
         }
         else
             ExpectEmpty(layout);

@@ -1,9 +1,11 @@
 // The six registries on the built bundle: every slot filled after loading;
-// a bundle with one file missing or damaged leaves exactly that slot empty;
+// a bundle with one file missing or damaged leaves exactly that slot empty
+// and the report names it;
 // deleting twice releases each asset once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include <AL/al.h>
@@ -107,35 +109,51 @@ TEST_F(Registries, FillEverySlotFromTheBuiltBundle)
     LoadAll(BundleDir());
     EXPECT_TRUE(m_bAudio) << "OpenAL Soft's null driver gives a device";
     ExpectFilledExcept({});
+    {
+        WorkingDirectory here(BundleDir());
+        EXPECT_TRUE(AssetReport::EmptySlotLines().empty());
+    }
     EXPECT_EQ(AssetReport::Summary(),
               "assets: textures 3/3, models 18/18, collisions 5/5, sounds 15/15, fonts 6/6, layouts 25/25");
     EXPECT_EQ(GameModels::GetGameModel(GameModels::MODEL_LOGO), GameModels::ModelList[17]);
     EXPECT_EQ(GameLayouts::GetGameLayout(GameLayouts::LAYOUT_CITY_BB)->m_nType, 1u);
 }
 
-TEST_F(Registries, OneMissingOrDamagedFileEmptiesOnlyItsSlot)
+TEST_F(Registries, OneMissingOrDamagedFileEmptiesOnlyItsSlotAndNamesIt)
 {
     struct Case
     {
         const char* file;
         std::function<void(const ScratchBundle&, const std::string&)> spoil;
         std::vector<std::size_t> empty;
+        const char* reason;
     };
     auto remove = [](const ScratchBundle& b, const std::string& f) { b.Remove(f); };
     auto garble = [](const ScratchBundle& b, const std::string& f) { b.Overwrite(f, "this is not what it claims to be"); };
     auto cut = [](const ScratchBundle& b, const std::string& f) { b.Truncate(f, 100); };
+    // A directory in the file's place is there but cannot be read.
+    auto directory = [](const ScratchBundle& b, const std::string& f) {
+        b.Remove(f);
+        std::filesystem::create_directory(b.Dir() + "/" + f);
+    };
     const Case cases[] = {
-        {"texture/tex-objects-1.ipng", remove, {SlotIndex(0, 1)}},
-        {"texture/2d-resource-1.ipng", garble, {SlotIndex(0, 2)}},
-        {"object/coin1.qfml", remove, {SlotIndex(1, 11)}},
-        {"plane/sirocco_monoplane.qfml", cut, {SlotIndex(1, 6)}},
-        {"collision/city_col.qfml", remove, {SlotIndex(2, 1)}},
-        {"audio/crash.ogg", remove, {SlotIndex(3, 1)}},
-        {"audio/menu_click.ogg", garble, {SlotIndex(3, 14)}},
+        {"texture/tex-objects-1.ipng", remove, {SlotIndex(0, 1)}, "missing"},
+        {"texture/2d-resource-1.ipng", garble, {SlotIndex(0, 2)}, "malformed"},
+        {"object/coin1.qfml", remove, {SlotIndex(1, 11)}, "missing"},
+        {"plane/sirocco_monoplane.qfml", cut, {SlotIndex(1, 6)}, "malformed"},
+        {"level/city/city.qfml", directory, {SlotIndex(1, 1)}, "unreadable"},
+        {"collision/city_col.qfml", remove, {SlotIndex(2, 1)}, "missing"},
+        {"audio/crash.ogg", remove, {SlotIndex(3, 1)}, "missing"},
+        {"audio/menu_click.ogg", garble, {SlotIndex(3, 14)}, "malformed"},
         {"fonts/QuillfenSans.ttf", garble,
-         {SlotIndex(4, 0), SlotIndex(4, 1), SlotIndex(4, 2), SlotIndex(4, 3), SlotIndex(4, 4), SlotIndex(4, 5)}},
-        {"layout/city_bb.qfml", remove, {SlotIndex(5, 16)}},
-        {"layout/coast_tt_hard.qfml", cut, {SlotIndex(5, 11)}},
+         {SlotIndex(4, 0), SlotIndex(4, 1), SlotIndex(4, 2), SlotIndex(4, 3), SlotIndex(4, 4), SlotIndex(4, 5)},
+         "malformed"},
+        {"fonts/QuillfenSans.ttf", remove,
+         {SlotIndex(4, 0), SlotIndex(4, 1), SlotIndex(4, 2), SlotIndex(4, 3), SlotIndex(4, 4), SlotIndex(4, 5)},
+         "missing"},
+        {"layout/city_bb.qfml", remove, {SlotIndex(5, 16)}, "missing"},
+        {"layout/coast_tt_hard.qfml", cut, {SlotIndex(5, 11)}, "malformed"},
+        {"layout/runway_cc.qfml", directory, {SlotIndex(5, 20)}, "unreadable"},
     };
     for (const Case& c : cases)
     {
@@ -147,8 +165,29 @@ TEST_F(Registries, OneMissingOrDamagedFileEmptiesOnlyItsSlot)
         // The lists keep one entry per table row whatever failed.
         EXPECT_EQ(GameModels::ModelList.size(), static_cast<std::size_t>(GameModels::MODEL_COUNT));
         EXPECT_EQ(GameLayouts::LayoutList.size(), static_cast<std::size_t>(GameLayouts::LAYOUT_COUNT));
+        // One line per empty slot, naming the file, why, and the slot.
+        std::vector<std::string> lines;
+        {
+            WorkingDirectory here(bundle.Dir());
+            lines = AssetReport::EmptySlotLines();
+        }
+        ASSERT_EQ(lines.size(), c.empty.size());
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind(std::string(c.file) + ": " + c.reason + " (", 0), 0u) << line;
         DeleteAll();
     }
+}
+
+TEST_F(Registries, ANamedLineGivesTheRegistryAndSlot)
+{
+    ScratchBundle bundle;
+    bundle.Remove("layout/city_bb.qfml");
+    bundle.Overwrite("texture/tex-levels-1.ipng", "");
+    LoadAll(bundle.Dir());
+    WorkingDirectory here(bundle.Dir());
+    const std::vector<std::string> expected = {"texture/tex-levels-1.ipng: malformed (textures slot 0)",
+                                               "layout/city_bb.qfml: missing (layouts slot 16)"};
+    EXPECT_EQ(AssetReport::EmptySlotLines(), expected);
 }
 
 TEST_F(Registries, DeletingTwiceReleasesOnceAndKeepsTheLists)

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "SaveData.h"
+#include "SavedGameGlobals.h"
 
 namespace
 {
@@ -67,18 +72,63 @@ namespace
             return -1;
         }
 
+        // The options file of a player who chose the given control scheme
+        // (medium difficulty, buttons on the default side, distance camera).
+        void ChooseControls(int controlType)
+        {
+            testsupport::SavedGameGlobals saved;
+            saved.Save();
+            SetDefaultGameOptions();
+            gGameOptions.nControlType = controlType;
+            const std::string docs = m_dir.File("docs");
+            ASSERT_EQ(0, mkdir(docs.c_str(), 0700));
+            ASSERT_EQ(0, BuildSaveFilePaths(docs.c_str()));
+            ASSERT_EQ(0, SaveFlitwingOptions());
+            saved.Restore();
+        }
+
+        // The plane's turn between two frames, in degrees a second.
+        double TurnRate(int frame) const
+        {
+            const double turn = m_frames[frame].Number("plane_heading") - m_frames[frame - 1].Number("plane_heading");
+            return std::remainder(turn, 360.0) / m_frames[frame].Number("dt");
+        }
+
         std::vector<CFrame> m_frames;
     };
 
+    // The buttons scheme with Up and Left held, and 3 tapped: the third
+    // finger takes Left's touch slot, as a third finger does, and Left turns
+    // the plane again within a frame or two of 3's release.
+    TEST_F(GameRun, AHeldKeyTurnsAgainWhenAThirdKeyLetsGo)
+    {
+        ChooseControls(0);
+        const std::string script = std::string(endtoend::INTO_A_RING_RUN) +
+            "360 key Up down\n"
+            "362 key Left down\n"
+            "400 key 3 down\n"
+            "403 key 3 up\n"
+            "430 key Left up\n"
+            "432 key Up up\n";
+        ASSERT_EQ(0, Play(script, 440)) << m_stderr;
+        ASSERT_EQ(440u, m_frames.size());
+        ASSERT_EQ("1", m_frames[360].Text("plane_active")) << "the run is in play";
+        // The turn builds up to a steady 65 degrees a second and dies away
+        // when nothing holds the turn button.
+        const double steady = TurnRate(399);
+        EXPECT_NEAR(65.0, steady, 1.0);
+        EXPECT_NEAR(steady, TurnRate(385), 0.1);
+        EXPECT_LT(TurnRate(403), 0.5 * steady) << "3 holds Left's slot";
+        // 3 lets go before frame 403: the turn picks up at once and is back
+        // to its steady rate two frames later.
+        EXPECT_GT(TurnRate(404), 0.9 * steady);
+        for (int frame = 405; frame < 430; ++frame)
+            EXPECT_NEAR(steady, TurnRate(frame), 1.5) << "frame " << frame << ": Left turns again";
+    }
+
     TEST_F(GameRun, FromTheMenuIntoARingRunThatCountsDownFliesAndPauses)
     {
-        const std::string script =
-            "10 tap 240 64\n"   // play
-            "30 tap 460 160\n"  // pilot: forward
-            "50 tap 460 160\n"  // plane: forward
-            "60 tap 339 228\n"  // ring fly-through
-            "70 tap 460 160\n"  // mode: forward
-            "90 tap 460 160\n"  // location: forward starts the run
+        const std::string script = std::string(endtoend::INTO_A_RING_RUN) +
             "400 key Down down\n"
             "440 key Down up\n"
             "460 key Escape down\n"

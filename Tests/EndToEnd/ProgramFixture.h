@@ -23,6 +23,16 @@ namespace endtoend
         return path != nullptr && path[0] != '\0' ? path : FLITWING_TEST_BINARY;
     }
 
+    // Script lines from the main menu into a ring run at the airport that
+    // starts at about frame 92 (at 60 frames a second).
+    inline constexpr const char* INTO_A_RING_RUN =
+        "10 tap 240 64\n"   // play
+        "30 tap 460 160\n"  // pilot: forward
+        "50 tap 460 160\n"  // plane: forward
+        "60 tap 339 228\n"  // ring fly-through
+        "70 tap 460 160\n"  // mode: forward
+        "90 tap 460 160\n"; // location: forward starts the run
+
     // The raw text of a trace line's field ("\"CUIStateMainMenu\"", "0", ...);
     // empty when the line has no such key.
     inline std::string TraceField(const std::string& line, const std::string& key)
@@ -52,8 +62,15 @@ namespace endtoend
         // Returns the exit code, -1 when the program did not exit.
         int RunHeadless(const std::string& args)
         {
-            const std::string command = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null '" + Binary() +
-                                        "' --headless " + args + " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
+            return RunProgram("SDL_VIDEODRIVER=offscreen", "--headless " + args);
+        }
+
+        // Runs the program silent under `env` with the given environment
+        // changes ("-u NAME" or "NAME=value", quoted by the caller).
+        int RunProgram(const std::string& environment, const std::string& args)
+        {
+            const std::string command = "env " + environment + " ALSOFT_DRIVERS=null '" + Binary() + "' " + args +
+                                        " 2>'" + m_dir.File("stderr.txt") + "' >/dev/null";
             const int status = std::system(command.c_str());
             std::ifstream err(m_dir.File("stderr.txt"));
             std::stringstream text;

@@ -22,7 +22,7 @@ namespace
         std::string error;
         ASSERT_EQ(Parse({"--bundle", "/b", "--documents=/d", "--fullscreen", "--scale", "2", "--headless", "--frames",
                          "60", "--fixed-dt", "0.0166667", "--seed", "42", "--script", "/s", "--trace", "/t",
-                         "--screenshot", "/p"},
+                         "--screenshot", "/tmp/p"},
                         &o, &error),
                   COMMANDLINE_RUN)
             << error;
@@ -37,7 +37,7 @@ namespace
         EXPECT_EQ(o.nSeed, 42u);
         EXPECT_EQ(o.scriptFile, "/s");
         EXPECT_EQ(o.traceFile, "/t");
-        EXPECT_EQ(o.screenshotFile, "/p");
+        EXPECT_EQ(o.screenshotFile, "/tmp/p");
         EXPECT_EQ(Parse({"--version"}, &o, &error), COMMANDLINE_VERSION);
         EXPECT_EQ(Parse({"--frames", "3", "--help"}, &o, &error), COMMANDLINE_HELP);
     }
@@ -58,6 +58,10 @@ namespace
             {{"--fixed-dt", "0"}, "--fixed-dt"},
             {{"--fixed-dt", "nan"}, "--fixed-dt"},
             {{"--fixed-dt", "0.9"}, "--fixed-dt"},
+            {{"--fixed-dt", "1e-300"}, "0.0001 to 0.5"},
+            {{"--fixed-dt", "0.0000999"}, "--fixed-dt"},
+            {{"--screenshot", "/no/such/dir/s.png"}, "--screenshot"},
+            {{"--screenshot", "/tmp"}, "--screenshot"},
             {{"--seed", "4294967296"}, "--seed"},
             {{"--scale", "0"}, "--scale"},
             {{"--windowed", "--fullscreen"}, "--fullscreen"},
@@ -128,6 +132,9 @@ namespace
             "1 tap 10 -1",    "1 down a 1 2",   "1 move 0 1",     "1 up",            "1 tilt 1 2",
             "1 key Nokey up", "1 key Left hold", "1 focus away",  "1 screenshot",    "1 quit now",
             "1 jump",         "1 tap 1e40 2",   "1 down -1 1 1",
+            "1 tilt 1e30 1e30 -1e30",         "1 tilt 0 -8.01 0",                 "1 tilt inf 0 0",
+            "1 screenshot /no/such/dir/x.png", "1 screenshot /tmp/",              "1 quit\x01",
+            "1 quit # \x1b[2J",               "1\vquit",                         "1 quit\r\r",
         };
         for (const char* line : bad)
         {
@@ -137,5 +144,22 @@ namespace
             EXPECT_FALSE(ParseScript(text, "s.txt", &events, &error)) << line;
             EXPECT_EQ(error.rfind("s.txt:3: ", 0), 0u) << error;
         }
+        std::vector<TScriptEvent> events;
+        std::string error;
+        EXPECT_FALSE(ParseScript(std::string("0 quit\n1 qu") + '\0' + "it\n", "s.txt", &events, &error));
+        EXPECT_EQ(error, "s.txt:2: control byte 0x00 in the line");
+    }
+
+    // The edges that stay: a tab between words, a line's closing carriage
+    // return, and readings of up to 8 g.
+    TEST(ScriptTest, TabsLineEndingsAndStrongReadingsAreAccepted)
+    {
+        std::vector<TScriptEvent> events;
+        std::string error;
+        ASSERT_TRUE(ParseScript("1\ttilt 8 -8 0\r\n2 tilt -0.6\t0 -0.8 # fine\r\n", "s.txt", &events, &error))
+            << error;
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_FLOAT_EQ(events[0].fAccel[0], 8.0f);
+        EXPECT_FLOAT_EQ(events[0].fAccel[1], -8.0f);
     }
 }

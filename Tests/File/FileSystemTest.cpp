@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -66,6 +69,13 @@ TEST(FileSystem, AFileOnTheWayFails)
     EXPECT_EQ((std::vector<unsigned char>{1, 2}), TempDir::Read(dir.File("plain")));
 }
 
+
+unsigned int Mode(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777u) : 0u;
+}
+
 TEST(FileSystem, WriteFileReplacingWritesWholeFile)
 {
     TempDir dir;
@@ -73,11 +83,32 @@ TEST(FileSystem, WriteFileReplacingWritesWholeFile)
     const unsigned char first[3] = {1, 2, 3};
     EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), first, sizeof(first)));
     EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), TempDir::Read(path));
+    EXPECT_EQ(0600u, Mode(path)) << "a save is the player's alone";
 
     const unsigned char second[2] = {9, 8};
-    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), second, sizeof(second)));
+    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), second, sizeof(second), 0644));
     EXPECT_EQ((std::vector<unsigned char>{9, 8}), TempDir::Read(path));
-    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(0644u, Mode(path));
+    EXPECT_EQ(std::vector<std::string>{"data.sav"}, TempDir::Names(dir.File("docs/deeper"))) << "no temporary is left";
+
+    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), nullptr, 0));
+    EXPECT_TRUE(TempDir::Read(path).empty());
+}
+
+// A link at the file's own name is replaced by the file, never written through.
+TEST(FileSystem, WriteFileReplacingReplacesALinkAtItsName)
+{
+    TempDir dir;
+    const std::string victim = dir.Write("victim", {7, 7});
+    const std::string path = dir.File("data.sav");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), path.c_str()));
+    const unsigned char bytes[1] = {1};
+    EXPECT_EQ(0, file::WriteFileReplacing(path.c_str(), bytes, sizeof(bytes)));
+    struct stat info;
+    ASSERT_EQ(0, ::lstat(path.c_str(), &info));
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(std::vector<unsigned char>{1}, TempDir::Read(path));
+    EXPECT_EQ((std::vector<unsigned char>{7, 7}), TempDir::Read(victim));
 }
 
 TEST(FileSystem, WriteFileReplacingFailuresKeepTheOldFile)
@@ -86,18 +117,27 @@ TEST(FileSystem, WriteFileReplacingFailuresKeepTheOldFile)
     const unsigned char bytes[4] = {4, 4, 4, 4};
     const std::string good = dir.Write("good.sav", {1, 2, 3});
 
-    // The temporary cannot be created.
-    ASSERT_EQ(0, ::mkdir((good + ".tmp").c_str(), 0755));
-    EXPECT_EQ(1, file::WriteFileReplacing(good.c_str(), bytes, sizeof(bytes)));
+    // The temporary cannot be created: no file descriptor is left to open
+    // it with (a limit in a child process).
+    const pid_t child = ::fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        struct rlimit limit = {0, 0};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::_exit(file::WriteFileReplacing(good.c_str(), bytes, sizeof(bytes)) == 1 && errno == EMFILE ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "the failure was not reported, or errno does not say why";
     EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), TempDir::Read(good));
-    ::rmdir((good + ".tmp").c_str());
 
     // The target is a directory: the rename fails and the temporary goes.
     const std::string asDir = dir.File("isdir.sav");
     ASSERT_EQ(0, ::mkdir(asDir.c_str(), 0755));
     EXPECT_EQ(1, file::WriteFileReplacing(asDir.c_str(), bytes, sizeof(bytes)));
     EXPECT_TRUE(IsDirectory(asDir));
-    EXPECT_FALSE(Exists(asDir + ".tmp"));
 
     // The directory is a file.
     const std::string blocker = dir.Write("blocker", {7});
@@ -105,6 +145,8 @@ TEST(FileSystem, WriteFileReplacingFailuresKeepTheOldFile)
     EXPECT_EQ(std::vector<unsigned char>{7}, TempDir::Read(blocker));
 
     EXPECT_EQ(1, file::WriteFileReplacing("", bytes, sizeof(bytes)));
+    EXPECT_EQ(1, file::WriteFileReplacing(good.c_str(), nullptr, 1));
+    EXPECT_EQ((std::vector<std::string>{"blocker", "good.sav", "isdir.sav"}), TempDir::Names(dir.Path()));
 }
 
 // A disk that fills up mid-write (file size limit in a child process):
@@ -128,7 +170,7 @@ TEST(FileSystem, WriteFileReplacingReportsAFullDisk)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status)) << "the failed write was reported as success";
     EXPECT_EQ(std::vector<unsigned char>(64, 5), TempDir::Read(good));
-    EXPECT_FALSE(Exists(good + ".tmp"));
+    EXPECT_EQ(std::vector<std::string>{"good.sav"}, TempDir::Names(dir.Path()));
 }
 
 TEST(FileSystem, RenameAndRemove)

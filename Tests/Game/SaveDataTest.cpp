@@ -1,4 +1,5 @@
 #include "Camera/CGameCamera.h"
+#include "Core/iphone/CIPhonePaths.h"
 #include "FlitwingOptions.h"
 #include "SaveData.h"
 
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -100,6 +103,7 @@ bool Exists(const std::string& path)
     struct stat info;
     return ::stat(path.c_str(), &info) == 0;
 }
+
 
 // Each test gets its own documents directory and leaves the globals as it
 // found them.
@@ -471,15 +475,18 @@ TEST_F(SaveData, TooLongOrEmptyDocumentsPathFailsCleanly)
     EXPECT_EQ(1, BuildSaveFilePaths("//"));
     EXPECT_STREQ("", gSaveData.szRecordsPath);
 
-    // The longest that still fits, with room for the temporary's suffix.
-    // (Split into directories: one name may not pass 255 characters.)
+    // The longest the path resolver accepts fits, and one more is refused
+    // by the same limit. (Split into directories: one name may not pass 255
+    // characters.)
+    const std::size_t limit = core::iphone::MAX_DOCUMENTS_PATH_LENGTH;
     std::string longest = m_dir.Path();
-    while (longest.size() + 101 < 493)
+    while (longest.size() + 101 < limit)
     {
         longest += "/" + std::string(100, 'k');
     }
-    longest += "/" + std::string(493 - longest.size() - 1, 'k');
-    ASSERT_EQ(493u, longest.size());
+    longest += "/" + std::string(limit - longest.size() - 1, 'k');
+    ASSERT_EQ(limit, longest.size());
+    EXPECT_EQ(1, BuildSaveFilePaths((longest + "k").c_str()));
     ASSERT_EQ(0, BuildSaveFilePaths(longest.c_str()));
     EXPECT_EQ(longest + "/FWOptions.sav", gSaveData.szOptionsPath);
     EXPECT_EQ(0, SaveFlitwingOptions());
@@ -494,16 +501,6 @@ TEST_F(SaveData, FailedSaveKeepsTheOldFile)
     const Bytes oldOptions = TempDir::Read(OptionsPath());
     FillDistinctRecords();
     gGameOptions.nDifficulty = 0;
-
-    // The temporaries cannot be made.
-    ASSERT_EQ(0, ::mkdir((RecordsPath() + ".tmp").c_str(), 0755));
-    ASSERT_EQ(0, ::mkdir((OptionsPath() + ".tmp").c_str(), 0755));
-    EXPECT_EQ(1, SaveFlitwingData());
-    EXPECT_EQ(1, SaveFlitwingOptions());
-    EXPECT_EQ(oldRecords, TempDir::Read(RecordsPath()));
-    EXPECT_EQ(oldOptions, TempDir::Read(OptionsPath()));
-    ::rmdir((RecordsPath() + ".tmp").c_str());
-    ::rmdir((OptionsPath() + ".tmp").c_str());
 
     // The disk fills up mid-write (a file size limit in a child process).
     const pid_t child = ::fork();
@@ -520,7 +517,74 @@ TEST_F(SaveData, FailedSaveKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(0, WEXITSTATUS(status)) << "the failed save was reported as success";
     EXPECT_EQ(oldRecords, TempDir::Read(RecordsPath()));
-    EXPECT_FALSE(Exists(RecordsPath() + ".tmp"));
+    EXPECT_EQ((std::vector<std::string>{"FWOptions.sav", "FWScores.sav"}), TempDir::Names(m_documents));
+}
+
+// What may sit beside the save files: each kind is planted at the old fixed
+// temporary names and at other likely ones.
+enum EPlanted
+{
+    PLANTED_LINK_TO_A_FILE,
+    PLANTED_DANGLING_LINK,
+    PLANTED_DIRECTORY,
+    PLANTED_FIFO
+};
+
+// Whatever is planted is never followed, written or removed, every other
+// file stays as it was, and the saves (first and later ones) still succeed.
+TEST_F(SaveData, NothingPlantedBesideTheSaveFilesIsFollowedOrWritten)
+{
+    const std::string victim = m_dir.Write("victim", {'m', 'i', 'n', 'e'});
+    const std::string nowhere = m_dir.File("created-through-a-link");
+    std::vector<std::string> planted;
+    for (const char* save : {"FWScores.sav", "FWOptions.sav"})
+    {
+        for (const char* pattern : {"%s.tmp", ".%s.tmp", "%s.new", "%s~", "%s.XXXXXX", "%s.tmp.1", ".%s.swp"})
+        {
+            char name[64];
+            std::snprintf(name, sizeof(name), pattern, save);
+            planted.push_back(name);
+        }
+    }
+    for (EPlanted kind : {PLANTED_LINK_TO_A_FILE, PLANTED_DANGLING_LINK, PLANTED_DIRECTORY, PLANTED_FIFO})
+    {
+        SCOPED_TRACE(kind);
+        m_documents = m_dir.MakeDir("docs" + std::to_string(kind));
+        ASSERT_EQ(0, BuildSaveFilePaths(m_documents.c_str()));
+        for (const std::string& name : planted)
+        {
+            const std::string path = m_documents + "/" + name;
+            const int made = kind == PLANTED_LINK_TO_A_FILE ? ::symlink(victim.c_str(), path.c_str())
+                             : kind == PLANTED_DANGLING_LINK ? ::symlink(nowhere.c_str(), path.c_str())
+                             : kind == PLANTED_DIRECTORY     ? ::mkdir(path.c_str(), 0700)
+                                                             : ::mkfifo(path.c_str(), 0600);
+            ASSERT_EQ(0, made) << name;
+        }
+        for (int round = 0; round < 2; ++round)
+        {
+            gGameOptions.nDifficulty = round;
+            EXPECT_EQ(0, SaveFlitwingData());
+            EXPECT_EQ(0, SaveFlitwingOptions());
+        }
+        EXPECT_EQ(1354u, TempDir::Read(RecordsPath()).size());
+        EXPECT_EQ(1, TempDir::Read(OptionsPath())[4]) << "the later save is the one kept";
+        EXPECT_EQ((Bytes{'m', 'i', 'n', 'e'}), TempDir::Read(victim));
+        EXPECT_FALSE(Exists(nowhere));
+        std::vector<std::string> expected = planted;
+        expected.push_back("FWOptions.sav");
+        expected.push_back("FWScores.sav");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, TempDir::Names(m_documents));
+        for (const std::string& name : planted)
+        {
+            struct stat info;
+            ASSERT_EQ(0, ::lstat((m_documents + "/" + name).c_str(), &info)) << name;
+            const bool same = kind == PLANTED_DIRECTORY ? S_ISDIR(info.st_mode) && TempDir::Names(m_documents + "/" + name).empty()
+                              : kind == PLANTED_FIFO    ? S_ISFIFO(info.st_mode)
+                                                        : S_ISLNK(info.st_mode);
+            EXPECT_TRUE(same) << name;
+        }
+    }
 }
 
 TEST_F(SaveData, DocumentsDirectoryThatIsAFile)

@@ -376,7 +376,6 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"HugeMaterialCount", [](ModelSpec& s) { s.materialCount = 0x40000000ll; }},
         CorruptCase{"HugeTextureCount", [](ModelSpec& s) { s.textureCount = 0xFFFFFFFFll; }},
         CorruptCase{"HugeGroupCount", [](ModelSpec& s) { s.meshes[0].groupCount = 0x10000000ll; }},
-        CorruptCase{"UnterminatedName", [](ModelSpec& s) { s.textures[0] = std::string(48, 'a'); }},
         CorruptCase{"ParentInName", [](ModelSpec& s) { s.textures[0] = "../a.tga"; }},
         CorruptCase{"ParentDeepInName", [](ModelSpec& s) { s.textures[0] = "x/../../a.tga"; }},
         CorruptCase{"BackslashParentInName", [](ModelSpec& s) { s.textures[0] = "..\\a.tga"; }},
@@ -389,13 +388,15 @@ TEST_F(ModelLoad, NamesThatStayInTheDirectoryAreKept)
 {
     ModelSpec spec = OneMeshModel();
     spec.textureTable = 1;
-    spec.textures = {"sub/blue.tga", "..dots.tga", std::string(47, 'n')};
+    // The last fills all 48 bytes with no terminator: it is taken whole.
+    spec.textures = {"sub/blue.tga", "..dots.tga", std::string(47, 'n'), std::string(48, 'w')};
     spec.materials[0].layerInUse[0] = 1;
     m_dir.MakeDir("sub");
     m_dir.Write("sub/blue.tga", SolidTga(1, 1, 0, 0, 255));
     ASSERT_EQ(Load(spec), 0);
     EXPECT_NE(m_model.m_pMaterials[0].layer[0].nTexture, NO_NAME);
     EXPECT_STREQ(m_model.m_pTextureNames[2], std::string(47, 'n').c_str());
+    EXPECT_STREQ(m_model.m_pTextureNames[3], std::string(48, 'w').c_str());
 }
 
 // Every cut of a good file is refused cleanly.

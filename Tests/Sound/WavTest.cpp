@@ -88,6 +88,19 @@ std::vector<WavCase> WellFormedCases()
         {"riff_size_past_the_end_walks_to_the_end",
          WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(6)).Build(0xffffffffu),
          0, AL_FORMAT_MONO8, 6, Samples(6)},
+        // A last chunk that claims more than the file has ends the walk as
+        // the file's end does: what was read is kept.
+        {"list_size_past_end_of_file",
+         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 16)).RawChunk("LIST", 5000, "INFO").Build(),
+         0, AL_FORMAT_MONO16, 0, ""},
+        {"list_past_end_after_the_data",
+         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 16)).Chunk("data", Samples(8))
+             .RawChunk("LIST", 0xfffffff0u, "INFO").Build(),
+         0, AL_FORMAT_MONO16, 8, Samples(8)},
+        {"chunk_past_end_after_the_data",
+         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(4))
+             .RawChunk("smpl", 4096, "x").Build(),
+         0, AL_FORMAT_MONO8, 4, Samples(4)},
         {"riff_size_covering_no_chunk", WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8))
                                             .Chunk("data", Samples(6)).Build(4),
          0, 0, 0, ""},
@@ -103,12 +116,8 @@ std::vector<WavCase> MalformedCases()
         {"data_size_all_ones",
          WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 16)).RawChunk("data", 0xffffffffu, Samples(10)).Build(),
          1, 0, 0, ""},
-        {"list_size_past_end_of_file",
-         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 16)).RawChunk("LIST", 5000, "INFO").Build(),
-         1, 0, 0, ""},
-        {"chunk_past_end_after_the_data",
-         WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 8)).Chunk("data", Samples(4))
-             .RawChunk("smpl", 4096, "x").Build(),
+        {"fmt_size_past_end_of_file",
+         WavBuilder().RawChunk("fmt ", 5000, FormatFields(1, 1, 8000, 16)).Build(),
          1, 0, 0, ""},
         {"fmt_shorter_than_its_fields",
          WavBuilder().Chunk("fmt ", FormatFields(1, 1, 8000, 16).substr(0, 14)).Chunk("data", Samples(8)).Build(),

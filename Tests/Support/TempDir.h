@@ -27,6 +27,8 @@ namespace testsupport
 
         // The whole of a file; empty when it cannot be read.
         static std::vector<unsigned char> Read(const std::string& path);
+        // The names in a directory, sorted; none when it cannot be read.
+        static std::vector<std::string> Names(const std::string& directory);
 
     private:
         std::string m_path;

@@ -17,11 +17,17 @@ bool RenameFile(const char* from, const char* to);
 bool RemoveFile(const char* path);
 
 // Writes `size` bytes as the whole new content of `path` without ever
-// leaving a damaged file there: missing directories on the way are made,
-// the bytes go to "<path>.tmp" beside it, every write is checked, the file
-// is flushed to the disk and then renamed over the old one. 0 written,
-// 1 failed (the old file, if any, is as it was).
-int WriteFileReplacing(const char* path, const void* data, unsigned long size);
+// leaving a damaged file there, and without writing through anything that
+// sits beside it. Missing directories on the way are made. The bytes go to
+// a new file of a unique name in the same directory, created exclusively
+// with mode 0600 (so no existing name, link or not, is ever opened); every
+// write is checked, the file gets `mode`, is synced to the disk and renamed
+// over `path` (a link at `path` is replaced, not followed), and then the
+// directory is synced. 0 written; 1 failed, with errno saying why, the
+// temporary gone and the old file, if any, as it was (or, when only that
+// last directory sync failed, the new file in place but perhaps not yet
+// safe from a crash).
+int WriteFileReplacing(const char* path, const void* data, unsigned long size, unsigned int mode = 0600);
 
 } // namespace file
 

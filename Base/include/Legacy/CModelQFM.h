@@ -10,8 +10,10 @@ namespace mdl
 {
     class CBoundedReader;
 
-    // Bytes of one entry of a model file's texture-name table.
+    // Bytes of one entry of a model file's texture-name table; a name may
+    // fill them all, so each is kept with room for its terminator.
     constexpr unsigned int QFM_TEXTURE_NAME_SIZE = 48;
+    constexpr unsigned int QFM_TEXTURE_NAME_BUFFER_SIZE = QFM_TEXTURE_NAME_SIZE + 1;
 
     // A model read from a .qfml model file: header, optional texture-name
     // table, materials, meshes. Every count is checked against the bytes the
@@ -43,7 +45,7 @@ namespace mdl
         bool m_bHasTextureTable;
         unsigned int m_nTotalVertices;
         unsigned int m_nTotalTriangles;
-        std::unique_ptr<char[][QFM_TEXTURE_NAME_SIZE]> m_pTextureNames;
+        std::unique_ptr<char[][QFM_TEXTURE_NAME_BUFFER_SIZE]> m_pTextureNames;
 
     private:
         bool ReadHeader(CBoundedReader& reader);

@@ -29,6 +29,27 @@ namespace core
                 return false;
             }
 
+            // The documents directory may not exist yet (the first save makes
+            // it), but the part of its path that exists must be a directory.
+            bool LeadsToADirectory(const std::string& path, std::string* error)
+            {
+                std::string existing = path;
+                struct stat st;
+                while (stat(existing.c_str(), &st) != 0)
+                {
+                    const std::size_t slash = existing.rfind('/');
+                    if (slash == std::string::npos || existing == "/")
+                        return true;
+                    existing = slash == 0 ? "/" : existing.substr(0, slash);
+                }
+                if (S_ISDIR(st.st_mode))
+                    return true;
+                *error = "the documents path " + path + " is not a directory";
+                if (existing != path)
+                    *error += " (" + existing + " is not a directory)";
+                return false;
+            }
+
             bool IsAscii(const std::string& path)
             {
                 for (unsigned char c : path)
@@ -58,6 +79,21 @@ namespace core
             if (rest == ".")
                 return base;
             return base == "/" ? "/" + rest : base + "/" + rest;
+        }
+
+        bool CheckOutputFile(const std::string& path, std::string* error)
+        {
+            const std::size_t slash = path.rfind('/');
+            const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+            if (slash + 1 == path.size() || IsDirectory(path))
+                *error = path + " is a directory, not a file";
+            else if (!IsDirectory(directory))
+                *error = "the directory of " + path + " does not exist";
+            else if (access(directory.c_str(), W_OK) != 0)
+                *error = "the directory of " + path + " is not writable";
+            else
+                return true;
+            return false;
         }
 
         bool ResolveBundlePath(const std::string& requested, const std::string& executableDir,
@@ -124,7 +160,8 @@ namespace core
                 *error = "the documents path is not plain ASCII: " + chosen;
                 return false;
             }
-            if (!FitsBuffer(chosen, MAX_DOCUMENTS_PATH_LENGTH, "the documents", error))
+            if (!FitsBuffer(chosen, MAX_DOCUMENTS_PATH_LENGTH, "the documents", error) ||
+                !LeadsToADirectory(chosen, error))
                 return false;
             *path = chosen;
             return true;

@@ -1,12 +1,14 @@
 #include "File/FileSystem.h"
 
 #include "Core/CoreFunctions.h"
-#include "File/FileIO.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace file
 {
@@ -29,6 +31,68 @@ bool MakeDirectory(const std::string& path)
         return true;
     }
     return errno == EEXIST && IsDirectory(path);
+}
+
+// Every byte, across short writes and interruptions.
+bool WriteAll(int descriptor, const unsigned char* data, std::size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (written <= 0)
+        {
+            errno = written == 0 ? EIO : errno;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes the new file whole, gives it its mode and puts it on the disk
+// before anything renames it; closes it either way.
+bool FillAndClose(int descriptor, const unsigned char* data, std::size_t size, unsigned int mode)
+{
+    const bool done = WriteAll(descriptor, data, size) && ::fchmod(descriptor, static_cast<mode_t>(mode)) == 0 &&
+                      ::fsync(descriptor) == 0;
+    const int reason = errno;
+    if (::close(descriptor) != 0 && done)
+    {
+        return false; // errno is the close's
+    }
+    errno = reason;
+    return done;
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    const std::string::size_type last = path.find_last_of('/');
+    if (last == std::string::npos)
+    {
+        return ".";
+    }
+    return last == 0 ? "/" : path.substr(0, last);
+}
+
+// Makes the rename itself survive a crash. A file system that cannot sync
+// a directory (EINVAL) has nothing more to give.
+bool SyncDirectory(const std::string& directory)
+{
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const int reason = errno;
+    ::close(descriptor);
+    errno = reason;
+    return synced;
 }
 
 } // namespace
@@ -85,31 +149,36 @@ bool RemoveFile(const char* path)
     return std::remove(path) == 0 || errno == ENOENT;
 }
 
-int WriteFileReplacing(const char* path, const void* data, unsigned long size)
+int WriteFileReplacing(const char* path, const void* data, unsigned long size, unsigned int mode)
 {
     if (core::IsEmptyString(path) || (data == nullptr && size != 0))
     {
+        errno = EINVAL;
         return 1;
     }
-    if (!CreateParentDirectories(path))
+    const std::string target(path);
+    if (target.find('/') != std::string::npos && !CreateParentDirectories(path))
     {
         return 1;
     }
-    const std::string temporary = std::string(path) + ".tmp";
-    TFileHandle handle;
-    if (FileOpen(temporary.c_str(), FILE_WRITE_BINARY, &handle) != 1)
+    // A fresh name every time, made exclusively: whatever already sits at
+    // any name beside the file (a link, a directory, a pipe, a temporary
+    // left by a killed save) is never opened, and never blocks the save.
+    std::string temporary = target + ".XXXXXX";
+    const int descriptor = ::mkostemp(&temporary[0], O_CLOEXEC);
+    if (descriptor < 0)
     {
         return 1;
     }
-    // The flush reaches the disk, so the close has nothing left to fail on.
-    const bool written = FileWrite(data, size, &handle) == 1 && FileFlush(&handle) == 0;
-    FileClose(&handle);
-    if (!written || !RenameFile(temporary.c_str(), path))
+    if (!FillAndClose(descriptor, static_cast<const unsigned char*>(data), size, mode) ||
+        ::rename(temporary.c_str(), path) != 0)
     {
-        RemoveFile(temporary.c_str());
+        const int reason = errno;
+        ::unlink(temporary.c_str());
+        errno = reason;
         return 1;
     }
-    return 0;
+    return SyncDirectory(DirectoryOf(target)) ? 0 : 1;
 }
 
 } // namespace file

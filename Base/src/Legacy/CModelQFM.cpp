@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Core/CoreFunctions.h"
+#include "Core/NoName.h"
 #include "Legacy/CBoundedReader.h"
 #include "Render/COpenGLES.h"
 
@@ -13,7 +14,7 @@ namespace mdl
 {
     namespace
     {
-        constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+        using core::NO_NAME;
 
         // Bytes of the file's records.
         constexpr std::uint64_t TEXTURE_ENTRY_BYTES = QFM_TEXTURE_NAME_SIZE + 4;
@@ -175,20 +176,21 @@ namespace mdl
         return reader.Holds(leastBytes, 1);
     }
 
-    // Each name must end within its 48 bytes: a name without its terminator
-    // is refused rather than taken whole, so every name is a C string.
+    // A name that fills all 48 bytes is taken whole: each is stored with a
+    // terminator after its 48 bytes (the zeroed buffer's last byte), so
+    // every name is a C string.
     bool CModelQFM::ReadTextureNames(CBoundedReader& reader)
     {
         if (!m_bHasTextureTable)
             return true;
-        m_pTextureNames.reset(new char[m_nNumTextures][QFM_TEXTURE_NAME_SIZE]());
+        m_pTextureNames.reset(new char[m_nNumTextures][QFM_TEXTURE_NAME_BUFFER_SIZE]());
         for (unsigned int i = 0; i < m_nNumTextures; ++i)
         {
             char* name = m_pTextureNames[i];
             unsigned int ignored = 0;
             if (!reader.ReadBytes(name, QFM_TEXTURE_NAME_SIZE) || !reader.ReadU32(ignored))
                 return false;
-            if (std::memchr(name, '\0', QFM_TEXTURE_NAME_SIZE) == nullptr || !StaysInDirectory(name))
+            if (!StaysInDirectory(name))
                 return false;
         }
         return true;
@@ -390,7 +392,7 @@ namespace mdl
                     continue;
                 }
                 const char* name = m_pTextureNames[index];
-                char path[sizeof(directory) + QFM_TEXTURE_NAME_SIZE];
+                char path[sizeof(directory) + QFM_TEXTURE_NAME_BUFFER_SIZE];
                 std::snprintf(path, sizeof(path), "%s%s", directory, name);
                 if (name[0] != '\0')
                     std::snprintf(l.szTextureFile, sizeof(l.szTextureFile), "%s", name);

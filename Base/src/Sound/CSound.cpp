@@ -111,8 +111,10 @@ int ReadDataChunk(CSound& sound, std::uint32_t chunkSize, std::uint32_t blockAli
 }
 
 // Walks the RIFF chunks after the 12-byte header. Every chunk is passed over
-// in full, pad byte included; a chunk whose body runs past the end of the
-// file rejects the file (only the pad byte of the last chunk may be missing).
+// in full, pad byte included. A chunk whose body runs past the end of the
+// file ends the walk as the file's end would (nothing after it is in the
+// file) and what was read is kept; only a format or data chunk that would be
+// read from bytes the file lacks rejects the file.
 int ReadRiff(CSound& sound, file::TFileHandle* h)
 {
     unsigned char header[RIFF_HEADER_SIZE];
@@ -135,17 +137,19 @@ int ReadRiff(CSound& sound, file::TFileHandle* h)
             break;
         }
         const std::uint32_t chunkSize = ReadLE32(chunk + 4);
+        // Once the samples are read, a later "fmt " chunk cannot relabel them.
+        const bool isFormat = std::memcmp(chunk, "fmt ", 4) == 0 && !haveData;
+        const bool isData = std::memcmp(chunk, "data", 4) == 0 && blockAlign != 0 && !haveData;
         if (position + std::int64_t(CHUNK_HEADER_SIZE) + chunkSize > fileSize)
         {
-            return 1;
+            return (isFormat || isData) ? 1 : 0;
         }
         int result = 0;
-        // Once the samples are read, a later "fmt " chunk cannot relabel them.
-        if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveData)
+        if (isFormat)
         {
             result = ReadFormatChunk(sound, chunkSize, &blockAlign, h);
         }
-        else if (std::memcmp(chunk, "data", 4) == 0 && blockAlign != 0 && !haveData)
+        else if (isData)
         {
             // A later "data" chunk is passed over: the first one is the sound.
             result = ReadDataChunk(sound, chunkSize, blockAlign, h);

@@ -5,12 +5,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "Art/LevelsAtlas.h"
 #include "Art/ObjectsAtlas.h"
 #include "Art/Sounds.h"
 #include "Art/UiAtlas.h"
+#include "Formats/ReplaceFile.h"
 
 #ifndef FLITWING_FONT_SOURCE
 #define FLITWING_FONT_SOURCE "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"
@@ -33,17 +37,13 @@ bool Report(bool ok, const char* what)
 // The game ships DejaVu Sans Condensed under its own file name.
 bool CopyFont(const fs::path& target)
 {
-    std::error_code ec;
-    const fs::path temp = target.string() + ".tmp";
-    fs::copy_file(FLITWING_FONT_SOURCE, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        fs::rename(temp, target, ec);
-    }
-    if (ec) {
-        fs::remove(temp, ec);
+    std::ifstream source(FLITWING_FONT_SOURCE, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    if (!source || bytes.empty()) {
+        std::fprintf(stderr, "assetbuilder: cannot read %s\n", FLITWING_FONT_SOURCE);
         return false;
     }
-    return true;
+    return gen::ReplaceFile(target.string(), bytes);
 }
 
 // Text drawing fills cairo's and fontconfig's caches; drop them so a leak

@@ -26,6 +26,9 @@ const Colour kInk = Rgb(36, 24, 16);
 const Colour kRingColour = Rgb(64, 176, 255);
 const Colour kBalloonColour = Rgb(240, 70, 120);
 const Colour kCoinColour = Rgb(250, 200, 40);
+// Behind the credits' lines: dark enough that white or gold text on it keeps
+// a contrast of 4.5:1 even over a white cloud.
+const Colour kTextBacking = Rgb(18, 38, 68, 0.82);
 }  // namespace ui_style
 
 // Text style of the big labels: cream fill, dark outline.

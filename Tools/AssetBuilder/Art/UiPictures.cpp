@@ -209,6 +209,8 @@ void Backdrop(Canvas& c)
 void CreditsText(Canvas& c)
 {
     Paint(c, UiId::CreditsText, [](cairo_t* cr, double w, double h) {
+        // The card the lines sit on, so they read over any sky or cloud.
+        FillRoundedRect(cr, 1, 1, w - 2, h - 2, 12, kTextBacking);
         TitleText(cr, "FLITWING", w / 2, 20, w - 20, 30);
         const struct {
             const char* text;
@@ -232,7 +234,13 @@ void CreditsText(Canvas& c)
             style.fill = line.heading ? Rgb(255, 210, 90) : Rgb(235, 235, 240);
             DrawTextCentred(cr, line.text, w / 2, line.y, w - 8, style);
         }
-        (void)h;
+    });
+    // Stretched behind the secret credits' lines: one flat colour, so it
+    // stretches to any size unchanged.
+    Paint(c, UiId::CreditsBacking, [](cairo_t* cr, double w, double h) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        SetColour(cr, kTextBacking);
+        cairo_fill(cr);
     });
 }
 

@@ -45,6 +45,9 @@ namespace core
             void Destroy();
 
             float GetFrameTime() const { return m_fFrameTime; }
+            // The next frame is timed as the first one (0 s): the wait before
+            // it was no time the game played (the frame timer was changed).
+            void RestartFrameClock() { m_bHasPreviousFrame = false; }
             float GetFPS() const { return m_fFPS; }
             const char* GetFPSText() const { return m_szFPSText; }
             const char* GetBundlePath() const { return m_szBundlePath; }

@@ -9,7 +9,8 @@ namespace core
     namespace iphone
     {
         // Both paths live in 512-byte buffers; the documents path must also
-        // leave room for the save-file names the game appends to it.
+        // leave room for the save-file names the game appends to it (the
+        // save paths refuse a longer one by this same limit).
         const std::size_t MAX_PATH_LENGTH = 511;
         const std::size_t MAX_DOCUMENTS_PATH_LENGTH = MAX_PATH_LENGTH - 16;
 
@@ -21,7 +22,9 @@ namespace core
 
         // Where the save files go: the given directory, else
         // $XDG_DATA_HOME/flitwing (unset, empty or relative means
-        // $HOME/.local/share). Never "/" and never empty: false with a message
+        // $HOME/.local/share). Never "/", never empty, never longer than
+        // MAX_DOCUMENTS_PATH_LENGTH, and never a path that is (or passes
+        // through) something other than a directory: false with a message
         // when no such directory can be named. Nothing is created.
         bool ResolveDocumentsPath(const std::string& requested, const char* xdgDataHome, const char* home,
                                   std::string* path, std::string* error);
@@ -31,6 +34,11 @@ namespace core
         std::string MakeAbsolute(const std::string& path);
 
         bool IsDirectory(const std::string& path);
+
+        // Whether a file the program writes later (a screenshot) can be made
+        // at path: its directory exists and is writable, and the path is not
+        // a directory. False with a message naming the path.
+        bool CheckOutputFile(const std::string& path, std::string* error);
     }
 }
 
