@@ -6,4 +6,9 @@
 // floor program asks for the same.
 void RequestGameDrawable();
 
+// Mesa's software rasteriser starts a thread per core by default; for a
+// 320x480 picture the hand-offs cost more than they gain, so it gets two
+// (unless LP_NUM_THREADS is already set). Call before GL is loaded.
+void LimitRasteriserThreads();
+
 #endif

@@ -12,6 +12,7 @@
 #include "Core/iphone/CIPhonePaths.h"
 #include "iPhoneBoot/CTrace.h"
 #include "iPhoneBoot/CommandLine.h"
+#include "iPhoneBoot/GLDrawable.h"
 #include "iPhoneBoot/ScriptPlayer.h"
 #include "iPhoneBoot/UIApplication.h"
 
@@ -125,9 +126,7 @@ int main(int argc, char** argv)
     launch.nSeed = options.nSeed;
     launch.fFixedFrameTime = options.fFixedDt;
 
-    // Mesa's software rasteriser starts a thread per core by default; for a
-    // 320x480 picture the hand-offs cost more than they gain.
-    setenv("LP_NUM_THREADS", "2", 0);
+    LimitRasteriserThreads();
 
     CTrace trace;
     if (!options.traceFile.empty() && !trace.Open(options.traceFile, &error))
