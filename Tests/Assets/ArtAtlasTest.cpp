@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "../../Tools/AssetBuilder/Art/UiRects.h"
 
 #include "AssetFiles.h"
+#include "Loaders/GameModels.h"
 
 namespace {
 
@@ -75,7 +80,8 @@ bool ReadPng(const std::string& path, Atlas& out)
 
 const Atlas& LoadAtlas(const char* name)
 {
-    static std::vector<std::pair<std::string, Atlas>> cache;
+    // A deque, so the references handed out stay good as atlases are added.
+    static std::deque<std::pair<std::string, Atlas>> cache;
     for (const auto& entry : cache) {
         if (entry.first == name) {
             return entry.second;
@@ -256,6 +262,52 @@ TEST(ArtAtlases, LevelTexelsAllPassTheLevelAlphaTest)
         cutOut += levels.rgba[i] < 230 ? 1 : 0;
     }
     EXPECT_EQ(0, cutOut);
+}
+
+// The game draws the opaque level meshes without the alpha test and
+// blending, so every texel a level triangle reaches, in whichever atlas its
+// material gets, must be opaque (corners and centre, nearest texel).
+TEST(ArtAtlases, LevelTrianglesReachOnlyOpaqueTexels)
+{
+    const Atlas& levels = LoadAtlas("tex-levels-1.ipng");
+    const Atlas& objects = LoadAtlas("tex-objects-1.ipng");
+    ASSERT_FALSE(levels.rgba.empty());
+    ASSERT_FALSE(objects.rgba.empty());
+    auto alphaAt = [](const Atlas& a, float u, float v) {
+        const int x = std::clamp(static_cast<int>(std::floor(u * a.width)), 0, a.width - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(v * a.height)), 0, a.height - 1);
+        return a.At(x, y).a;
+    };
+    for (int l = GameModels::MODEL_RUNWAY; l <= GameModels::MODEL_FLYINGISLANDS; ++l) {
+        const char* file = GameModels::ModelFiles[l];
+        assettest::RawModel model;
+        std::string why;
+        ASSERT_TRUE(assettest::ParseModel(assettest::ReadBytes(BundlePath(file)), model, why)) << file << ": " << why;
+        // Materials 0 and 1 get the two atlases, the other way round on the
+        // oil rig; material 2 (the lamps) is untextured.
+        const bool swapped = l == GameModels::MODEL_OILRIG;
+        const Atlas* atlasOf[2] = {swapped ? &objects : &levels, swapped ? &levels : &objects};
+        int seeThrough = 0;
+        for (const assettest::RawMesh& mesh : model.meshes) {
+            std::size_t corner = 0;
+            for (const auto& group : mesh.groups) {
+                for (std::uint32_t t = 0; t < group.second; ++t, corner += 3) {
+                    if (group.first > 1 || corner + 2 >= mesh.uvs.size()) {
+                        continue;
+                    }
+                    const auto& a = mesh.uvs[corner];
+                    const auto& b = mesh.uvs[corner + 1];
+                    const auto& c = mesh.uvs[corner + 2];
+                    const Atlas& atlas = *atlasOf[group.first];
+                    const int lowest = std::min({alphaAt(atlas, a[0], a[1]), alphaAt(atlas, b[0], b[1]),
+                                                 alphaAt(atlas, c[0], c[1]),
+                                                 alphaAt(atlas, (a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3)});
+                    seeThrough += lowest < 255 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(0, seeThrough) << file << ": triangles reaching see-through texels";
+    }
 }
 
 }  // namespace
