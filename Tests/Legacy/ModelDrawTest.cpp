@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -425,4 +426,17 @@ TEST_F(OrderedModelDraw, EachPassTakesItsOwnMeshesInView)
     BeginFrame();
     m_draw.DrawCutOut(m_model);
     EXPECT_EQ(Pixel(RIGHT_X), RED);
+}
+
+// A damaged file's box can read as NaN: with culling off such a mesh still
+// draws, after the others, and the sort stays sound.
+TEST_F(OrderedModelDraw, AMeshWhoseBoxIsNotANumberDrawsLast)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    LoadMeshes({BoxedQuad(0, -3.0f, 3.0f, {nan, nan, nan, nan, nan, nan}), BoxedQuad(1, -3.0f, 3.0f, FAR_BOX),
+                BoxedQuad(0, -3.0f, 3.0f, {nan, -2, 0, 2, 2, 0})});
+    m_model.SetModelGeneralFlags(0);
+    BeginFrame();
+    m_draw.DrawOpaque(m_model, Gl()->GetEye());
+    EXPECT_EQ(Pixel(MIDDLE_X), GREEN);
 }

@@ -3,6 +3,8 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Legacy/CModel.h"
 #include "Render/COpenGLES.h"
@@ -25,13 +27,22 @@ namespace mdl
                    renderer::COpenGL::GetInstance()->AABBInFrustum(mesh.m_box);
         }
 
-        // Squared distance from p to the nearest point of the box.
+        bool HasNaN(const math::CVector3D& v)
+        {
+            return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z);
+        }
+
+        // Squared distance from p to the nearest point of the box. A box
+        // read as NaN sorts last instead of breaking the sort's order.
         float DistanceSquared(const collision::CAABB& box, const math::CVector3D& p)
         {
+            if (HasNaN(box.vBoxMin) || HasNaN(box.vBoxMax))
+                return std::numeric_limits<float>::max();
             const float dx = std::max({box.vBoxMin.x - p.x, 0.0f, p.x - box.vBoxMax.x});
             const float dy = std::max({box.vBoxMin.y - p.y, 0.0f, p.y - box.vBoxMax.y});
             const float dz = std::max({box.vBoxMin.z - p.z, 0.0f, p.z - box.vBoxMax.z});
-            return dx * dx + dy * dy + dz * dz;
+            const float d = dx * dx + dy * dy + dz * dz;
+            return std::isnan(d) ? std::numeric_limits<float>::max() : d;
         }
     }
 
