@@ -78,6 +78,7 @@ void CUIStateSecretCredits::Enter()
         line.m_bHasFont = font != nullptr;
         line.m_nAlignment = 1;
         line.m_position = math::CVector2D(240.0f, LineHeights[k]);
+        line.m_fOutline = LINE_OUTLINE;
     }
     ShowPage();
 }
@@ -86,7 +87,6 @@ void CUIStateSecretCredits::ShowPage()
 {
     for (int k = 0; k < NUM_LINES; ++k)
         m_textLines[k].SetText(messages[NUM_LINES * m_nPage + k]);
-    m_lineBackings.Layout(m_textLines, NUM_LINES);
 }
 
 void CUIStateSecretCredits::Exit()
@@ -148,7 +148,6 @@ void CUIStateSecretCredits::DrawLogo() const
 void CUIStateSecretCredits::Draw()
 {
     DrawLogo();
-    m_lineBackings.Draw();
     for (ui::CUIStaticText& line : m_textLines)
         line.Draw();
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,62 @@ TEST_F(Font, ShadowIsDrawnBelowAndRightOfEveryGlyph)
             EXPECT_LT(Red(right + 2, middle - 4), 20);
         else
             EXPECT_NEAR(Red(right + 2, middle - 4), 128, 2);
+    }
+}
+
+// An outline of w pixels widens what an "I" covers by w on every side, in
+// the shadow colour under the fill; 0 draws exactly what Print draws, and
+// the caller's depth writes come back as they were.
+TEST_F(Font, OutlineRingsEveryGlyphByItsWidth)
+{
+    renderer::CFreetypeFont font;
+    ASSERT_EQ(Load(font, 64.0f), 0);
+    const renderer::TFontGlyph& g = font.m_glyphs['I'];
+    const int middleX = 100 + static_cast<int>(g.offset.x + g.corner[1].x / 2);
+    const int middleY = 100 + static_cast<int>(g.corner[2].y) / 2;
+    // The pixels that are not the grey background, across and up the middle.
+    const auto drawn = [this](bool across, int at) {
+        Span span;
+        for (int i = 0; i < (across ? 480 : 320); ++i)
+            Extend(span, i, std::abs(Red(across ? i : at, across ? at : i) - 128) > 2);
+        return span;
+    };
+
+    Clear(0.5f);
+    font.Print(100, 100, "I");
+    ReadBack();
+    const std::vector<std::uint8_t> printed = m_pixels;
+    const Span across = drawn(true, middleY);
+    const Span up = drawn(false, middleX);
+    ASSERT_NE(across.first, -1);
+
+    for (int width : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE("outline " + std::to_string(width));
+        Gl().DepthMode(true, GL_LESS);
+        Clear(0.5f);
+        font.PrintOutlined(100, 100, static_cast<float>(width), "I");
+        ReadBack();
+        if (width == 0)
+        {
+            EXPECT_EQ(m_pixels, printed);
+            continue;
+        }
+        EXPECT_EQ(drawn(true, middleY), (Span{across.first - width, across.last + width}));
+        EXPECT_EQ(drawn(false, middleX), (Span{up.first - width, up.last + width}));
+        EXPECT_GT(Red(middleX, middleY), 250) << "the fill lies on top";
+        if (width >= 2)
+        {
+            // Inside the rim's soft outer edge it is the opaque shadow colour.
+            EXPECT_LT(Red(across.first - width + 1, middleY), 10);
+            EXPECT_LT(Red(across.last + width - 1, middleY), 10);
+            EXPECT_LT(Red(middleX, up.last + width - 1), 10);
+            EXPECT_LT(Red(middleX, up.first - width + 1), 10);
+        }
+        EXPECT_TRUE(Gl().IsDepthWriteEnabled());
+        GLboolean mask = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+        EXPECT_EQ(mask, GL_TRUE);
     }
 }
 

@@ -50,6 +50,10 @@ namespace renderer
         // Prints the formatted text (at most 255 characters) with its
         // baseline starting at (x, y) of the 2D view.
         void Print(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+        // Prints the text as given, each glyph first ringed in the shadow
+        // colour `outline` pixels wide (up to 8), so it reads over any
+        // background; an outline of 0 prints as Print does.
+        void PrintOutlined(int x, int y, float outline, const char* text);
 
         TFontGlyph m_glyphs[NUM_GLYPHS];
         file::TFile m_file;
@@ -66,7 +70,13 @@ namespace renderer
         bool RenderGlyph(FT_FaceRec_* face, int code, unsigned int filter, int maxSize);
         void FillGlyph(TFontGlyph& glyph, int left, int top, int width, int rows, int texWidth, int texHeight,
                        int advance) const;
-        void DrawText(int x, int y, const char* text);
+        void DrawText(int x, int y, const char* text, float outline);
+        void DrawOutline(const char* text, float outline);
+        // Calls draw(glyph) for each character of the text, with the
+        // model-view matrix at the glyph's corner; the matrix is as before
+        // afterwards.
+        template <typename DrawAtGlyph>
+        void ForEachGlyph(const char* text, DrawAtGlyph draw);
         static void DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours);
     };
 }

@@ -37,6 +37,10 @@ namespace ui
         math::CVector2D m_drawPosition;
         math::CVector2D m_halfExtents;
         bool m_bHighlight;
+        // Width in pixels of a rim in the font's shadow colour around the
+        // glyphs, for text over a busy background; 0 (the default) draws
+        // none.
+        float m_fOutline;
     };
 }
 

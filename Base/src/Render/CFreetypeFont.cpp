@@ -92,6 +92,63 @@ namespace renderer
                          GL_UNSIGNED_BYTE, texels.data());
         }
 
+        // The rim of an outlined text: every glyph drawn in its shadow colour
+        // at each whole-pixel offset within the outline's width, at the
+        // shadow's depth, in one draw per glyph. Whole pixels keep the
+        // nearest-filtered glyphs sharp.
+        class COutlineBatch
+        {
+        public:
+            explicit COutlineBatch(float outline)
+            {
+                const float width = std::min(outline, MAX_OUTLINE);
+                const int reach = static_cast<int>(width);
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx)
+                        if ((dx != 0 || dy != 0) && static_cast<float>(dx * dx + dy * dy) <= width * width)
+                            m_offsets.emplace_back(static_cast<float>(dx), static_cast<float>(dy));
+                const std::size_t vertices = m_offsets.size() * CORNERS_PER_QUAD;
+                m_corners.reserve(vertices);
+                m_texCoords.reserve(vertices);
+                m_colours.reserve(vertices);
+            }
+
+            void Draw(const TFontGlyph& glyph)
+            {
+                m_corners.clear();
+                m_texCoords.clear();
+                m_colours.clear();
+                for (const math::CVector2D& at : m_offsets)
+                {
+                    const math::CVector3D shift(at.x, at.y, glyph.shadowOffset.z);
+                    for (int corner : QUAD_CORNERS)
+                    {
+                        m_corners.push_back(glyph.corner[corner] + shift);
+                        m_texCoords.push_back(glyph.texCoord[corner]);
+                        m_colours.push_back(glyph.shadowColour[corner]);
+                    }
+                }
+                if (m_corners.empty())
+                    return;
+                glVertexPointer(3, GL_FLOAT, 0, &m_corners[0].x);
+                glTexCoordPointer(2, GL_FLOAT, 0, &m_texCoords[0].x);
+                glColorPointer(4, GL_FLOAT, 0, &m_colours[0].x);
+                glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_corners.size()));
+            }
+
+        private:
+            // Wider rims than this add little but draws.
+            static constexpr float MAX_OUTLINE = 8.0f;
+            static constexpr std::size_t CORNERS_PER_QUAD = 6;
+            // The glyph's strip corners as two triangles.
+            static constexpr int QUAD_CORNERS[CORNERS_PER_QUAD] = {0, 1, 2, 2, 1, 3};
+
+            std::vector<math::CVector2D> m_offsets;
+            std::vector<math::CVector3D> m_corners;
+            std::vector<math::CVector2D> m_texCoords;
+            std::vector<math::CVector4D> m_colours;
+        };
+
         // FreeType objects of one load, released in reverse order.
         struct TFreetypeSession
         {
@@ -272,10 +329,16 @@ namespace renderer
         va_start(args, format);
         std::vsnprintf(text, sizeof(text), format, args);
         va_end(args);
-        DrawText(x, y, text);
+        DrawText(x, y, text, 0.0f);
     }
 
-    void CFreetypeFont::DrawText(int x, int y, const char* text)
+    void CFreetypeFont::PrintOutlined(int x, int y, float outline, const char* text)
+    {
+        if (text != nullptr)
+            DrawText(x, y, text, outline);
+    }
+
+    void CFreetypeFont::DrawText(int x, int y, const char* text, float outline)
     {
         COpenGL* gl = COpenGL::GetInstance();
         // Through the cache, so the renderer's lighting flag stays true.
@@ -295,6 +358,46 @@ namespace renderer
         glPushMatrix();
         glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
         glScalef(m_printScale.x, m_printScale.y, 1.0f);
+        if (outline > 0.0f)
+            DrawOutline(text, outline);
+        ForEachGlyph(text, [this](const TFontGlyph& glyph) {
+            if (m_bShadow)
+            {
+                glPushMatrix();
+                glTranslatef(glyph.shadowOffset.x, glyph.shadowOffset.y, glyph.shadowOffset.z);
+                DrawGlyph(glyph, glyph.shadowColour);
+                glPopMatrix();
+            }
+            DrawGlyph(glyph, glyph.colour);
+        });
+        glPopMatrix();
+
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl->AlphaMode(false, GL_GREATER, 0.0f);
+    }
+
+    void CFreetypeFont::DrawOutline(const char* text, float outline)
+    {
+        // The whole rim goes first, so that no glyph's rim covers the fill
+        // of its neighbour, and writes no depth, so that its overlapping
+        // quads all blend rather than hide one another.
+        COpenGL* gl = COpenGL::GetInstance();
+        const bool depthWrite = gl->IsDepthWriteEnabled();
+        const unsigned depthFunc = gl->GetDepthFunc();
+        gl->DepthMode(false, depthFunc);
+        COutlineBatch batch(outline);
+        ForEachGlyph(text, [&batch](const TFontGlyph& glyph) { batch.Draw(glyph); });
+        gl->DepthMode(depthWrite, depthFunc);
+    }
+
+    template <typename DrawAtGlyph>
+    void CFreetypeFont::ForEachGlyph(const char* text, DrawAtGlyph draw)
+    {
+        COpenGL* gl = COpenGL::GetInstance();
+        glPushMatrix();
         float lineWidth = 0.0f;
         for (const char* p = text; *p != '\0'; ++p)
         {
@@ -309,32 +412,15 @@ namespace renderer
                 continue;
             const TFontGlyph& glyph = m_glyphs[code];
             gl->BindTexture(m_textures[code]);
-            if (m_bShadow)
-            {
-                glPushMatrix();
-                glTranslatef(glyph.offset.x, glyph.offset.y, glyph.offset.z);
-                glTranslatef(glyph.bearing.x, glyph.bearing.y, glyph.bearing.z);
-                glPushMatrix();
-                glTranslatef(glyph.shadowOffset.x, glyph.shadowOffset.y, glyph.shadowOffset.z);
-                DrawGlyph(glyph, glyph.shadowColour);
-                glPopMatrix();
-                glPopMatrix();
-            }
             glPushMatrix();
             glTranslatef(glyph.offset.x, glyph.offset.y, glyph.offset.z);
             glTranslatef(glyph.bearing.x, glyph.bearing.y, glyph.bearing.z);
-            DrawGlyph(glyph, glyph.colour);
+            draw(glyph);
             glPopMatrix();
             glTranslatef(glyph.advance.x, glyph.advance.y, glyph.advance.z);
             lineWidth += glyph.advance.x;
         }
         glPopMatrix();
-
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
-        gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gl->AlphaMode(false, GL_GREATER, 0.0f);
     }
 
     void CFreetypeFont::DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours)
