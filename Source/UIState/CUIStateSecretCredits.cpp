@@ -78,7 +78,7 @@ void CUIStateSecretCredits::Enter()
         line.m_bHasFont = font != nullptr;
         line.m_nAlignment = 1;
         line.m_position = math::CVector2D(240.0f, LineHeights[k]);
-        line.m_fOutline = LINE_OUTLINE;
+        line.m_bOutline = true;
     }
     ShowPage();
 }

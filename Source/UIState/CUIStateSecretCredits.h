@@ -23,9 +23,6 @@ public:
     static const int NUM_PAGES = 2;
     // Seconds a page stays.
     static constexpr float PAGE_TIME = 10.0f;
-    // Pixels of dark rim around the lines' glyphs: wide enough for the
-    // white text to read over a white cloud.
-    static constexpr float LINE_OUTLINE = 2.0f;
 
     // Line k of page p is entry NUM_LINES * p + k. A blank line is " ",
     // since an empty text would leave the other page's line standing.

@@ -37,10 +37,9 @@ namespace ui
         math::CVector2D m_drawPosition;
         math::CVector2D m_halfExtents;
         bool m_bHighlight;
-        // Width in pixels of a rim in the font's shadow colour around the
-        // glyphs, for text over a busy background; 0 (the default) draws
-        // none.
-        float m_fOutline;
+        // Printed with the font's rim around the glyphs, for text over a
+        // busy background; off by default.
+        bool m_bOutline;
     };
 }
 

@@ -16,7 +16,7 @@ namespace ui
           m_drawPosition(0.0f, 0.0f),
           m_halfExtents(1.0f, 1.0f),
           m_bHighlight(false),
-          m_fOutline(0.0f)
+          m_bOutline(false)
     {
     }
 
@@ -66,8 +66,8 @@ namespace ui
         {
             const int x = static_cast<int>(m_drawPosition.x);
             const int y = static_cast<int>(m_drawPosition.y);
-            if (m_fOutline > 0.0f)
-                m_pFont->PrintOutlined(x, y, m_fOutline, m_szText);
+            if (m_bOutline)
+                m_pFont->PrintOutlined(x, y, m_szText);
             else
                 m_pFont->Print(x, y, "%s", m_szText);
         }
