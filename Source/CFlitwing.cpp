@@ -31,11 +31,14 @@ int CFlitwing::Initialise()
     cam::gDebugCamera.PositionCamera(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -100.0f, 0.0f, 1.0f, 0.0f);
     cam::gDebugCamera.m_bEnabled = 1;
 
-    GameTextures::LoadGameTextures();
+    // The atlases decode on threads of their own while the rest loads; no
+    // other loader needs them.
+    renderer::CTextureBatch atlases = GameTextures::StartGameTextures();
     GameModels::LoadGameModels();
     GameCollisions::LoadGameCollisions();
     GameSounds::LoadGameSounds();
     GameFonts::LoadGameFonts();
+    GameTextures::LoadGameTextures(atlases);
     GameLayouts::LoadGameLayouts();
     AssetReport::ReportEmptySlots();
 

@@ -23,7 +23,7 @@ const std::uint16_t RECORDS_CHECK = 0x094A;
 const std::uint16_t OPTIONS_TAG = 2;
 const std::uint16_t OPTIONS_CHECK = 4;
 
-const int RECORD_COUNT = RECORD_MODES * RECORD_DIFFICULTIES * RECORD_LOCATIONS * RECORD_PLACES;
+const int RECORD_COUNT = SCORED_MODE_COUNT * DIFFICULTY_COUNT * LOCATION_COUNT * RECORD_PLACES;
 const int HEADER_SIZE = 4;
 const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
 const int SAVED_OPTION_COUNT = 5;
@@ -35,11 +35,8 @@ static_assert(core::iphone::MAX_DOCUMENTS_PATH_LENGTH + sizeof(OPTIONS_FILE_NAME
                   sizeof(RECORDS_FILE_NAME) <= sizeof(OPTIONS_FILE_NAME),
               "the longest documents path leaves room for a slash, each name and its terminator");
 
-const int PILOT_COUNT = 6;
-const int PLANE_COUNT = 3;
-
 // Default (pilot, plane) per [mode - 1][location][place].
-const std::uint16_t DefaultRecordPilots[RECORD_MODES][RECORD_LOCATIONS][RECORD_PLACES][2] = {
+const std::uint16_t DefaultRecordPilots[SCORED_MODE_COUNT][LOCATION_COUNT][RECORD_PLACES][2] = {
     {{{3, 2}, {0, 1}, {2, 0}}, {{1, 2}, {2, 2}, {4, 1}}, {{0, 2}, {5, 1}, {0, 0}}, {{4, 2}, {1, 1}, {4, 0}},
      {{5, 0}, {4, 2}, {3, 1}}},
     {{{1, 1}, {3, 0}, {1, 2}}, {{0, 0}, {5, 2}, {0, 0}}, {{3, 0}, {2, 0}, {4, 0}}, {{5, 1}, {1, 2}, {0, 1}},
@@ -54,10 +51,10 @@ const char DefaultRecordNames[RECORD_PLACES][4] = {"ACE", "SKY", "FLY"};
 // then place, with the mode innermost.
 TRecordEntry& RecordInFileOrder(int k)
 {
-    const int mode = k % RECORD_MODES;
-    const int place = (k / RECORD_MODES) % RECORD_PLACES;
-    const int location = (k / (RECORD_MODES * RECORD_PLACES)) % RECORD_LOCATIONS;
-    const int difficulty = k / (RECORD_MODES * RECORD_PLACES * RECORD_LOCATIONS);
+    const int mode = k % SCORED_MODE_COUNT;
+    const int place = (k / SCORED_MODE_COUNT) % RECORD_PLACES;
+    const int location = (k / (SCORED_MODE_COUNT * RECORD_PLACES)) % LOCATION_COUNT;
+    const int difficulty = k / (SCORED_MODE_COUNT * RECORD_PLACES * LOCATION_COUNT);
     return gSaveData.records[mode][difficulty][location][place];
 }
 
@@ -106,12 +103,14 @@ int* SavedOption(TGameOptions* options, int index)
     return fields[index];
 }
 
-const int SavedOptionLimit[SAVED_OPTION_COUNT] = {2, 2, 1, 1, 1};
+const int SavedOptionLimit[SAVED_OPTION_COUNT] = {DIFFICULTY_HARD, CONTROL_ALL_TILT, BUTTON_SIDE_RIGHT,
+                                              TILT_RESPONSE_THRESHOLD, CAMERA_CHASE};
 
 } // namespace
 
 TGameInput::TGameInput()
-    : nControlType(0), bDive(0), bClimb(0), bLeft(0), bRight(0), fRollTilt(0.0f), fPitchTilt(0.0f), nSpeedSetting(0)
+    : nControlType(CONTROL_BUTTONS), bDive(0), bClimb(0), bLeft(0), bRight(0), fRollTilt(0.0f), fPitchTilt(0.0f),
+      nSpeedSetting(0)
 {
 }
 
@@ -121,9 +120,9 @@ void SetDefaultGameOptions()
     gGameOptions.bIdleTimerDisabled = 0;
     gGameOptions.nPilot = 0;
     gGameOptions.nLevel = 0;
-    gGameOptions.nGameMode = 0;
-    gGameOptions.nTiltResponse = 0;
-    gGameOptions.nCameraType = 0;
+    gGameOptions.nGameMode = GAME_MODE_FREE_FLIGHT;
+    gGameOptions.nTiltResponse = TILT_RESPONSE_CLOSE;
+    gGameOptions.nCameraType = CAMERA_DISTANCE;
     for (int i = 0; i < 3; ++i)
     {
         gGameOptions.nPilotStats[i] = 1;
@@ -134,7 +133,7 @@ void SetDefaultGameOptions()
     gGameOptions.fTimeRemaining = 0.0f;
     gGameOptions.nScore = 0;
     gGameOptions.nPlaneColour = 0;
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
 
     gGameInput.bDive = 0;
     gGameInput.bClimb = 0;
@@ -147,19 +146,19 @@ void SetDefaultGameOptions()
 
 void ResetSavedOptions()
 {
-    gGameOptions.nDifficulty = 1;
-    gGameOptions.nControlType = 1;
-    gGameOptions.nButtonSide = 1;
-    gGameInput.nControlType = 1;
+    gGameOptions.nDifficulty = DIFFICULTY_MEDIUM;
+    gGameOptions.nControlType = CONTROL_BUTTONS_AND_TILT;
+    gGameOptions.nButtonSide = BUTTON_SIDE_RIGHT;
+    gGameInput.nControlType = CONTROL_BUTTONS_AND_TILT;
 }
 
 void SetDefaultRecordTables()
 {
-    for (int mode = 0; mode < RECORD_MODES; ++mode)
+    for (int mode = 0; mode < SCORED_MODE_COUNT; ++mode)
     {
-        for (int difficulty = 0; difficulty < RECORD_DIFFICULTIES; ++difficulty)
+        for (int difficulty = 0; difficulty < DIFFICULTY_COUNT; ++difficulty)
         {
-            for (int location = 0; location < RECORD_LOCATIONS; ++location)
+            for (int location = 0; location < LOCATION_COUNT; ++location)
             {
                 for (int place = 0; place < RECORD_PLACES; ++place)
                 {

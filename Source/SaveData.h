@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "GameChoices.h"
+
 // The shared selections and the values of the current run. No constructor:
 // gGameOptions starts zeroed and start-up sets the defaults.
 struct TGameOptions
@@ -51,11 +53,6 @@ struct TRecordEntry
     std::uint16_t nPlane;
     std::uint16_t nScore;
 };
-
-constexpr int RECORD_MODES = 3;        // modes 1..3 (rings, balloons, coins)
-constexpr int RECORD_DIFFICULTIES = 3; // 0..2
-constexpr int RECORD_LOCATIONS = 5;    // 0..4
-constexpr int RECORD_PLACES = 3;       // 0 is the best
 constexpr int SAVE_PATH_SIZE = 512;
 
 struct TSaveData
@@ -63,7 +60,7 @@ struct TSaveData
     char szRecordsPath[SAVE_PATH_SIZE]; // "<documents>/FWScores.sav"
     char szOptionsPath[SAVE_PATH_SIZE]; // "<documents>/FWOptions.sav"
     // [mode - 1][difficulty][location][place]
-    TRecordEntry records[RECORD_MODES][RECORD_DIFFICULTIES][RECORD_LOCATIONS][RECORD_PLACES];
+    TRecordEntry records[SCORED_MODE_COUNT][DIFFICULTY_COUNT][LOCATION_COUNT][RECORD_PLACES];
 };
 
 extern TGameOptions gGameOptions;

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "Math/RandomTables.h"
 #include "Render/COpenGLES.h"
 #include "Render/Quad.h"
@@ -11,7 +12,7 @@ namespace efx
 
 namespace
 {
-    const unsigned NO_TEXTURE = static_cast<unsigned>(-1);
+    using core::NO_NAME;
 
     // The texture-coordinate array hands m_uv to GL as packed float pairs.
     static_assert(sizeof(math::CVector2D) == 2 * sizeof(float), "CVector2D must be two packed floats");
@@ -65,7 +66,7 @@ CParticleSystem::CParticleSystem()
       m_velocityMin(-200.0f, -200.0f, -200.0f),
       m_velocityMax(200.0f, 200.0f, 200.0f),
       m_spread(1.0f, 1.0f, 1.0f),
-      m_nTexture(NO_TEXTURE),
+      m_nTexture(NO_NAME),
       m_uv{math::CVector2D(0.0f, 0.0f), math::CVector2D(1.0f, 0.0f), math::CVector2D(0.0f, 1.0f),
            math::CVector2D(1.0f, 1.0f)}
 {
@@ -161,7 +162,7 @@ void CParticleSystem::DrawSystem()
     gl->BlendMode(m_bBlend, m_nBlendSrc, m_nBlendDst);
     gl->AlphaMode(m_bAlphaTest, m_nAlphaFunc, m_fAlphaRef);
 
-    const bool untextured = m_nTexture == NO_TEXTURE;
+    const bool untextured = m_nTexture == NO_NAME;
     if (untextured)
     {
         glDisable(GL_TEXTURE_2D);

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "GameModes/GameModeCommon.h"
 #include "GameObjects/CGameObjectBalloon.h"
 #include "Loaders/GameLayouts.h"
@@ -30,7 +31,8 @@ CGameModeBalloonBurst::TBalloonColour CGameModeBalloonBurst::BalloonColour(unsig
 }
 
 CGameModeBalloonBurst::CGameModeBalloonBurst(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(-1), m_nSoundBuffer(-1)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 

@@ -1,5 +1,6 @@
 #include "GameModes/CGameModeCoinCollect.h"
 
+#include "Core/NoName.h"
 #include "GameModes/GameModeCommon.h"
 #include "GameObjects/CGameObjectCoin.h"
 #include "Loaders/GameLayouts.h"
@@ -16,7 +17,8 @@ namespace
 }
 
 CGameModeCoinCollect::CGameModeCoinCollect(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(-1), m_nSoundBuffer(-1)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "GameModes/GameModeCommon.h"
 
-const CGameModeFreeFlight::TStartLocation CGameModeFreeFlight::StartLocations[START_LOCATION_COUNT] = {
+const CGameModeFreeFlight::TStartLocation CGameModeFreeFlight::StartLocations[LOCATION_COUNT] = {
     { math::CVector3D(0.0f, 210.738f, 2700.0f), 180.0f },
     { math::CVector3D(0.0f, 164.424f, 1636.256f), 180.0f },
     { math::CVector3D(0.0f, 197.738f, -3112.003f), 0.0f },

@@ -1,6 +1,7 @@
 #ifndef SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
 #define SOURCE_GAMEMODES_CGAMEMODEFREEFLIGHT_H
 
+#include "GameChoices.h"
 #include "GameModes/CGameMode.h"
 #include "Math/CVector.h"
 
@@ -17,9 +18,8 @@ public:
         float fHeading;   // degrees
     };
 
-    static const int START_LOCATION_COUNT = 5;
     // The start point of each location 0..4.
-    static const TStartLocation StartLocations[START_LOCATION_COUNT];
+    static const TStartLocation StartLocations[LOCATION_COUNT];
 
     explicit CGameModeFreeFlight(CPlane& plane);
     ~CGameModeFreeFlight() override;

@@ -1,5 +1,6 @@
 #include "GameModes/CGameModeRingFlyThrough.h"
 
+#include "Core/NoName.h"
 #include "GameModes/GameModeCommon.h"
 #include "GameObjects/CGameObjectRing.h"
 #include "Level/LevelTables.h"
@@ -10,7 +11,6 @@
 
 namespace
 {
-    const int DIFFICULTY_COUNT = 3;
     // The size roll of an ordinary ring; the numbers are also the models'.
     const int SIZE_ROLL_LARGE = GameModels::MODEL_GATE1;
     const int SIZE_ROLL_SMALL = GameModels::MODEL_GATE2;
@@ -30,14 +30,14 @@ CGameModeRingFlyThrough::TRingShape CGameModeRingFlyThrough::RingShape(unsigned 
 
 int CGameModeRingFlyThrough::LayoutIndex(int location, int difficulty)
 {
-    if (location < 0 || location >= LEVEL_LOCATION_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
+    if (location < 0 || location >= LOCATION_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
         return -1;
     return location * DIFFICULTY_COUNT + difficulty;
 }
 
 CGameModeRingFlyThrough::CGameModeRingFlyThrough(CPlane& plane)
-    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nCurrentRing(0), m_nSoundSource(-1),
-      m_nSoundBuffer(-1)
+    : CGameMode(plane), m_pLayout(nullptr), m_nItemCount(0), m_nCurrentRing(0), m_nSoundSource(core::NO_HANDLE),
+      m_nSoundBuffer(core::NO_HANDLE)
 {
 }
 

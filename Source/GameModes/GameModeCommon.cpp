@@ -21,7 +21,7 @@ namespace gamemodes
     int CurrentLocation()
     {
         const int location = gGameOptions.nLevel;
-        return (location >= 0 && location < LEVEL_LOCATION_COUNT) ? location : -1;
+        return (location >= 0 && location < LOCATION_COUNT) ? location : -1;
     }
 
     CQFMLayout* FindLayout(int index)

@@ -7,6 +7,8 @@
 
 #include "Camera/CDebugCamera.h"
 #include "Camera/CGameCamera.h"
+#include "Core/FrameSize.h"
+#include "Core/NoName.h"
 #include "Core/iphone/CIPhonePlatform.h"
 #include "FlitwingOptions.h"
 #include "GameModes/CGameModeBalloonBurst.h"
@@ -26,16 +28,13 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
     const float START_HEIGHT = 1000.0f;
     const float BODY_RADIUS = 20.0f;
     const float START_SPEED = 50.0f;
     const double ACCELEROMETER_INTERVAL = 0.02;
     const float NEAR_CLIP = 75.0f;
     const float FAR_CLIP = 15000.0f;
-    const int VIEW_WIDTH = 320;
-    const int VIEW_HEIGHT = 480;
-    const int PLANE_COUNT = 3;
 
     // The distance camera's eye above and behind the plane, and the chase
     // camera's eye offset in the plane's frame.
@@ -44,7 +43,7 @@ namespace
     const math::CVector3D CHASE_OFFSET(0.0f, 30.0f, -150.0f);
 
     // [mode][difficulty]: seconds of a run.
-    const float TIME_LIMITS[4][3] = {
+    const float TIME_LIMITS[GAME_MODE_COUNT][DIFFICULTY_COUNT] = {
         {90.0f, 150.0f, 180.0f}, // free flight (never counted down)
         {90.0f, 150.0f, 180.0f}, // rings
         {180.0f, 150.0f, 60.0f}, // balloons
@@ -57,7 +56,7 @@ namespace
     // through it silent.
     void PlayOnce(GameSounds::ESounds sound, const GameSounds::TSoundPlacement& placement, int* source, int* buffer)
     {
-        if (*source != NO_NAME)
+        if (*source != NO_HANDLE)
             return;
         GameSounds::StartGameSound(sound, placement, *source, *buffer);
     }
@@ -73,8 +72,8 @@ CGameStateMainGame::CGameStateMainGame(CStateManager& manager)
     : IState(manager), m_pFreeFlight(nullptr), m_pRingFlyThrough(nullptr), m_pBalloonBurst(nullptr),
       m_pCoinCollect(nullptr), m_bFinished(false), m_bStarted(false), m_fDeltaTime(0.0f), m_pLevel(nullptr),
       m_pPlane(nullptr), m_fTimeLimit(0.0f), m_fElapsedTime(0.0f), m_bCrashed(false), m_fCrashTimer(0.0f),
-      m_nCrashSoundSource(NO_NAME), m_nCrashSoundBuffer(NO_NAME), m_fBeepTimer(0.0f), m_nBeepSoundSource(NO_NAME),
-      m_nBeepSoundBuffer(NO_NAME), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
+      m_nCrashSoundSource(NO_HANDLE), m_nCrashSoundBuffer(NO_HANDLE), m_fBeepTimer(0.0f), m_nBeepSoundSource(NO_HANDLE),
+      m_nBeepSoundBuffer(NO_HANDLE), m_chaseOffset(0.0f, 0.0f, 0.0f), m_chaseTargetOffset(0.0f, 0.0f, 0.0f)
 {
 }
 
@@ -83,14 +82,14 @@ CGameStateMainGame::~CGameStateMainGame() = default;
 
 float CGameStateMainGame::TimeLimit(int mode, int difficulty)
 {
-    if (mode < 0 || mode > 3 || difficulty < 0 || difficulty > 2)
+    if (mode < 0 || mode >= GAME_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT)
         return 0.0f;
     return TIME_LIMITS[mode][difficulty];
 }
 
 int CGameStateMainGame::CrashPenalty(int difficulty)
 {
-    return (difficulty >= 0 && difficulty <= 2) ? difficulty + 1 : 0;
+    return (difficulty >= 0 && difficulty < DIFFICULTY_COUNT) ? difficulty + 1 : 0;
 }
 
 bool CGameStateMainGame::TargetSpeed(int speedSetting, float* speed)
@@ -113,7 +112,7 @@ int CGameStateMainGame::RankScore(TRecordEntry* table, int score, int pilot, int
         }
     }
     if (place < 0)
-        return -1;
+        return NO_PLACEMENT;
 
     for (int i = RECORD_PLACES - 1; i > place; --i)
         table[i] = table[i - 1];
@@ -128,7 +127,7 @@ int CGameStateMainGame::RankScore(TRecordEntry* table, int score, int pilot, int
 void CGameStateMainGame::Enter()
 {
     // The tilt schemes read the accelerometer; the button scheme leaves it off.
-    if (gGameOptions.nControlType == 0)
+    if (gGameOptions.nControlType == CONTROL_BUTTONS)
     {
         core::iphone::SetAccelerometerConnected(false);
     }
@@ -141,7 +140,7 @@ void CGameStateMainGame::Enter()
     m_bFinished = false;
     gGameOptions.nScore = 0;
     gGameOptions.bPaused = 0;
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
 
     m_pPlane = new CPlane();
     SetupPlaneLook();
@@ -168,10 +167,10 @@ void CGameStateMainGame::Enter()
     m_bCrashed = false;
     m_fCrashTimer = 0.0f;
     m_fBeepTimer = 0.0f;
-    m_nCrashSoundSource = NO_NAME;
-    m_nCrashSoundBuffer = NO_NAME;
-    m_nBeepSoundSource = NO_NAME;
-    m_nBeepSoundBuffer = NO_NAME;
+    m_nCrashSoundSource = NO_HANDLE;
+    m_nCrashSoundBuffer = NO_HANDLE;
+    m_nBeepSoundSource = NO_HANDLE;
+    m_nBeepSoundBuffer = NO_HANDLE;
 
     PlayBeep(false);
 }
@@ -202,17 +201,17 @@ void CGameStateMainGame::CreateLevel()
 {
     switch (gGameOptions.nGameMode)
     {
-    case 1:
+    case GAME_MODE_RINGS:
         m_pRingFlyThrough = new CGameModeRingFlyThrough(*m_pPlane);
         m_pRingFlyThrough->Initialise();
         m_pLevel = m_pRingFlyThrough;
         break;
-    case 2:
+    case GAME_MODE_BALLOONS:
         m_pBalloonBurst = new CGameModeBalloonBurst(*m_pPlane);
         m_pBalloonBurst->Initialise();
         m_pLevel = m_pBalloonBurst;
         break;
-    case 3:
+    case GAME_MODE_COINS:
         m_pCoinCollect = new CGameModeCoinCollect(*m_pPlane);
         m_pCoinCollect->Initialise();
         m_pLevel = m_pCoinCollect;
@@ -236,13 +235,13 @@ void CGameStateMainGame::PlaceCamera()
     cam::CGameCamera& camera = cam::gGameCamera;
     camera.m_orbitAngles = math::CVector3D(0.0f, 0.0f, 0.0f);
     const math::CVector3D plane = m_pPlane->m_position;
-    if (camera.m_nCameraType == 0)
+    if (camera.m_nCameraType == CAMERA_DISTANCE)
     {
         camera.m_position = math::CVector3D(plane.x, plane.y + DISTANCE_EYE_HEIGHT, plane.z - DISTANCE_EYE_BACK);
         camera.m_target = plane;
         camera.RotateAroundPoint(plane, 0.0f, math::DegToRad(m_pPlane->m_attitude.y), 0.0f);
     }
-    else if (camera.m_nCameraType == 1)
+    else if (camera.m_nCameraType == CAMERA_CHASE)
     {
         camera.m_position = plane + CHASE_OFFSET;
         camera.m_target = plane;
@@ -277,7 +276,7 @@ void CGameStateMainGame::Update(float dt)
         return;
     }
     // No touch happens while flying by tilt alone, so keep the screen lit.
-    SetIdleTimerDisabled(gGameOptions.nControlType == 2);
+    SetIdleTimerDisabled(gGameOptions.nControlType == CONTROL_ALL_TILT);
 
     AdvanceCountdown(dt);
     if (!m_bStarted)
@@ -287,7 +286,7 @@ void CGameStateMainGame::Update(float dt)
         return;
     }
 
-    if (gGameOptions.nGameMode != 0)
+    if (gGameOptions.nGameMode != GAME_MODE_FREE_FLIGHT)
     {
         m_fElapsedTime += m_fDeltaTime;
         gGameOptions.fTimeRemaining = m_fTimeLimit - m_fElapsedTime;
@@ -313,7 +312,7 @@ void CGameStateMainGame::AdvanceCountdown(float dt)
         return;
     gGameOptions.fCountdown += dt;
     m_fBeepTimer += dt;
-    if (m_fBeepTimer >= 1.0f)
+    if (m_fBeepTimer >= COUNTDOWN_STEP)
     {
         PlayBeep(gGameOptions.fCountdown >= COUNTDOWN_PLAY);
         // The remainder is dropped, so late beeps add up.
@@ -364,7 +363,7 @@ void CGameStateMainGame::SetPlaneSpeed()
 
 void CGameStateMainGame::HandleGameOver()
 {
-    if (gGameOptions.nGameMode == 0)
+    if (gGameOptions.nGameMode == GAME_MODE_FREE_FLIGHT)
     {
         // Free flight never times out; only the pause screen leaves it.
         m_fTimeLimit = 0.0f;
@@ -387,16 +386,16 @@ void CGameStateMainGame::HandleGameOver()
 
 void CGameStateMainGame::EnterRecord()
 {
-    gGameOptions.nPlacement = -1;
+    gGameOptions.nPlacement = NO_PLACEMENT;
     const int mode = gGameOptions.nGameMode;
     const int difficulty = gGameOptions.nDifficulty;
     const int location = gGameOptions.nLevel;
-    if (mode < 1 || mode > RECORD_MODES || difficulty < 0 || difficulty >= RECORD_DIFFICULTIES || location < 0 ||
-        location >= RECORD_LOCATIONS)
+    if (mode < GAME_MODE_RINGS || mode >= GAME_MODE_COUNT || difficulty < 0 || difficulty >= DIFFICULTY_COUNT ||
+        location < 0 || location >= LOCATION_COUNT)
         return;
     // The success screen writes the file when the player leaves it.
-    gGameOptions.nPlacement = RankScore(gSaveData.records[mode - 1][difficulty][location], gGameOptions.nScore,
-                                        gGameOptions.nPilot, gGameOptions.nPlane);
+    gGameOptions.nPlacement = RankScore(gSaveData.records[mode - GAME_MODE_RINGS][difficulty][location],
+                                        gGameOptions.nScore, gGameOptions.nPilot, gGameOptions.nPlane);
 }
 
 void CGameStateMainGame::Draw()
@@ -405,16 +404,16 @@ void CGameStateMainGame::Draw()
     if (m_pLevel != nullptr)
         m_pLevel->SetupBackground();
     gl->SetNearFarClip(NEAR_CLIP, FAR_CLIP);
-    gl->SetupPerspectiveView(VIEW_WIDTH, VIEW_HEIGHT);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     cam::gDebugCamera.m_bEnabled = 0;
 
     cam::CGameCamera& camera = cam::gGameCamera;
-    if (camera.m_nCameraType == 0)
+    if (camera.m_nCameraType == CAMERA_DISTANCE)
     {
         gl->SetLookAt(camera.m_position.x, camera.m_position.y, camera.m_position.z, camera.m_target.x,
                       camera.m_target.y, camera.m_target.z);
     }
-    else if (camera.m_nCameraType == 1 && m_pPlane != nullptr)
+    else if (camera.m_nCameraType == CAMERA_CHASE && m_pPlane != nullptr)
     {
         // Turning the picture before the look-at banks it with the plane.
         const math::CVector3D attitude = m_pPlane->m_attitude;
@@ -436,7 +435,7 @@ void CGameStateMainGame::Draw()
         m_pLevel->Draw();
 
     // Ready for the screen the UI manager draws next.
-    gl->SetupOrthographicView(VIEW_WIDTH, VIEW_HEIGHT);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->DisableLighting();
 }
 

@@ -20,9 +20,6 @@ class CPlane;
 class CGameStateMainGame : public IState
 {
 public:
-    // Seconds of the countdown: play starts after 3, the clock stops at 4.
-    static constexpr float COUNTDOWN_PLAY = 3.0f;
-    static constexpr float COUNTDOWN_END = 4.0f;
     // Seconds a crashed plane waits before it respawns.
     static constexpr float RESPAWN_DELAY = 3.0f;
     // Above this height the plane counts as crashed.
@@ -52,8 +49,8 @@ public:
     // setting, which leaves the speed as it is.
     static bool TargetSpeed(int speedSetting, float* speed);
     // Enters score into one record table (three places, best first) as
-    // "AAA" with the given pilot and plane. Returns the place 1..3, or -1
-    // when the score beats no place (a tie never displaces).
+    // "AAA" with the given pilot and plane. Returns the place 1..3, or
+    // NO_PLACEMENT when the score beats no place (a tie never displaces).
     static int RankScore(TRecordEntry* table, int score, int pilot, int plane);
 
     CGameModeFreeFlight* m_pFreeFlight;

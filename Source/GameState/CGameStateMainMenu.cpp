@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
+#include "Core/NoName.h"
 #include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
 #include "Render/Quad.h"
@@ -71,7 +73,7 @@ namespace
 }
 
 CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager)
-    : IState(manager), m_nBackgroundTexture(static_cast<unsigned>(-1))
+    : IState(manager), m_nBackgroundTexture(core::NO_NAME)
 {
 }
 
@@ -125,7 +127,7 @@ void CGameStateMainMenu::Draw()
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
 
-    gl->SetupOrthographicView(320, 480);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->DisableLighting();
     gl->BindTexture(m_nBackgroundTexture);
     gl->DepthMode(false, GL_LESS);
@@ -133,7 +135,7 @@ void CGameStateMainMenu::Draw()
 
     gl->DepthMode(true, GL_LESS);
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(0.0f, 0.0f, 20.0f, 0.0f, 0.0f, -100.0f);
 
     m_cloudLayer1.DrawSystem();
@@ -141,6 +143,6 @@ void CGameStateMainMenu::Draw()
     m_cloudLayer3.DrawSystem();
 
     // The screen drawn next by the UI manager expects the 2D view.
-    gl->SetupOrthographicView(320, 480);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->DisableLighting();
 }

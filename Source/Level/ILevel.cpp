@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "GameObjects/CEntity.h"
 #include "Legacy/CModelQFM.h"
 #include "Legacy/CQFMCollision.h"
@@ -18,10 +19,8 @@ namespace
     const int SWAPPED_ATLAS_LOCATION = 2;
 
     // The landscape space the sky fills, on the portrait view.
-    const int SKY_VIEW_WIDTH = 320;
-    const int SKY_VIEW_HEIGHT = 480;
-    const float SKY_WIDTH = 480.0f;
-    const float SKY_HEIGHT = 320.0f;
+    const float SKY_WIDTH = static_cast<float>(core::SCREEN_WIDTH);
+    const float SKY_HEIGHT = static_cast<float>(core::SCREEN_HEIGHT);
 
     void CopyColour(unsigned char* to, const unsigned char* from)
     {
@@ -31,7 +30,7 @@ namespace
 
     bool IsLocation(int location)
     {
-        return location >= 0 && location < LEVEL_LOCATION_COUNT;
+        return location >= 0 && location < LOCATION_COUNT;
     }
 }
 
@@ -142,7 +141,7 @@ void ILevel::SetupFog()
 void ILevel::SetupBackground()
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
-    gl->SetupOrthographicView(SKY_VIEW_WIDTH, SKY_VIEW_HEIGHT);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->ClearUnitTexture(0);
     // Vertex colours only show with lighting off.
     gl->DisableLighting();

@@ -4,7 +4,7 @@
 
 namespace LevelFog
 {
-    const TLevelFog LevelFogData[LEVEL_LOCATION_COUNT] = {
+    const TLevelFog LevelFogData[LOCATION_COUNT] = {
         {GL_EXP2, math::CVector4D(0.6f, 0.6f, 0.5f, 1.0f), 100.0f, 9000.0f, 0.00018f},
         {GL_EXP2, math::CVector4D(0.8f, 0.8f, 0.85f, 1.0f), 100.0f, 9000.0f, 0.00015f},
         {GL_EXP2, math::CVector4D(0.9f, 0.9f, 0.95f, 1.0f), 100.0f, 9000.0f, 0.0004f},
@@ -15,7 +15,7 @@ namespace LevelFog
 
 namespace LevelBackground
 {
-    const TLevelBackground LevelBackgroundData[LEVEL_LOCATION_COUNT] = {
+    const TLevelBackground LevelBackgroundData[LOCATION_COUNT] = {
         {{163, 210, 255, 255}, {255, 255, 255, 255}},
         {{128, 210, 255, 255}, {170, 172, 159, 255}},
         {{74, 115, 199, 255}, {255, 255, 255, 255}},
@@ -28,7 +28,7 @@ namespace LevelLight
 {
     // The warm sun of the runway, city and oil rig; moonlight at the coast;
     // a dim overhead light under the islands' dusk.
-    const TLevelLight LevelLightData[LEVEL_LOCATION_COUNT] = {
+    const TLevelLight LevelLightData[LOCATION_COUNT] = {
         {{-1.0f, 1.0f, -1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
         {{-1.0f, 1.0f, -1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
         {{-1.0f, 1.0f, 1.0f, 0.0f}, {1.0f, 0.746f, 0.66f, 1.0f}, {0.684f, 0.867f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},

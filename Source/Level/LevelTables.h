@@ -1,11 +1,10 @@
 #ifndef SOURCE_LEVEL_LEVELTABLES_H
 #define SOURCE_LEVEL_LEVELTABLES_H
 
+#include "GameChoices.h"
 #include "Math/CVector.h"
 
 // Fog, sky and light of the five locations, indexed by location number.
-constexpr int LEVEL_LOCATION_COUNT = 5;
-
 namespace LevelFog
 {
     struct TLevelFog
@@ -17,7 +16,7 @@ namespace LevelFog
         float fDensity;
     };
 
-    extern const TLevelFog LevelFogData[LEVEL_LOCATION_COUNT];
+    extern const TLevelFog LevelFogData[LOCATION_COUNT];
 }
 
 namespace LevelBackground
@@ -28,7 +27,7 @@ namespace LevelBackground
         unsigned char bottom[4];
     };
 
-    extern const TLevelBackground LevelBackgroundData[LEVEL_LOCATION_COUNT];
+    extern const TLevelBackground LevelBackgroundData[LOCATION_COUNT];
 }
 
 namespace LevelLight
@@ -41,7 +40,7 @@ namespace LevelLight
         float specular[4];
     };
 
-    extern const TLevelLight LevelLightData[LEVEL_LOCATION_COUNT];
+    extern const TLevelLight LevelLightData[LOCATION_COUNT];
 }
 
 #endif

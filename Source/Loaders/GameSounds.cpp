@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include "Core/NoName.h"
 #include "Loaders/RegistryList.h"
 #include "Sound/CSound.h"
 #include "Sound/CSoundManager.h"
@@ -74,7 +75,7 @@ namespace GameSounds
 
     void StartGameSound(ESounds sound, const TSoundPlacement& placement, int& source, int& buffer)
     {
-        const int none = static_cast<int>(Registry::NO_NAME);
+        const int none = core::NO_HANDLE;
         source = snd::CSoundManager::GetInstance()->GetFreeSoundSource();
         buffer = static_cast<int>(GetGameSound(sound));
         if (source == none || buffer == none)

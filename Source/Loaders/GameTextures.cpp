@@ -3,7 +3,6 @@
 #include <GLES/gl.h>
 
 #include "Loaders/RegistryList.h"
-#include "Render/CTexture.h"
 
 namespace GameTextures
 {
@@ -15,20 +14,26 @@ namespace GameTextures
 
     std::vector<unsigned int> TextureList;
 
-    void LoadGameTextures()
+    renderer::CTextureBatch StartGameTextures()
+    {
+        std::vector<renderer::TTextureRequest> requests;
+        for (const TTextureFile& row : TextureFiles)
+            requests.push_back({row.szPath, row.nMagFilter, row.nMinFilter});
+        return renderer::CTextureBatch(requests);
+    }
+
+    void LoadGameTextures(renderer::CTextureBatch& started)
     {
         // A second load releases what the first one made instead of losing it.
         DeleteGameTextures();
-        TextureList.clear();
-        for (const TTextureFile& row : TextureFiles)
-        {
-            // -1 when the file cannot be decoded or its sides are not powers of two.
-            renderer::CTexture texture;
-            const unsigned int name = renderer::TextureLoad(row.szPath, texture, renderer::TEXTURE_FORMAT_PNG, nullptr,
-                                                            row.nMagFilter, row.nMinFilter);
-            texture.Free();
-            TextureList.push_back(name);
-        }
+        // -1 for a file that cannot be decoded or whose sides are not powers of two.
+        TextureList = started.Upload();
+    }
+
+    void LoadGameTextures()
+    {
+        renderer::CTextureBatch batch = StartGameTextures();
+        LoadGameTextures(batch);
     }
 
     unsigned int GetGameTexture(ETextures texture) { return Registry::Entry(TextureList, texture, Registry::NO_NAME); }

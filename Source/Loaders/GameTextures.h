@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "Render/TextureBatch.h"
+
 // The three texture atlases, loaded once at start-up and kept for the run.
 namespace GameTextures
 {
@@ -26,6 +28,11 @@ namespace GameTextures
     // GL texture names in table order; -1 (all bits set) marks an empty slot.
     extern std::vector<unsigned int> TextureList;
 
+    // Reads the atlases and starts decoding them, so that other loading can
+    // run meanwhile; LoadGameTextures(batch) uploads them.
+    renderer::CTextureBatch StartGameTextures();
+    void LoadGameTextures(renderer::CTextureBatch& started);
+    // Both at once.
     void LoadGameTextures();
     unsigned int GetGameTexture(ETextures texture);
     void DeleteGameTextures();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Core/NoName.h"
+
 // Helpers shared by the registries that own their assets.
 namespace Registry
 {
@@ -44,7 +46,7 @@ namespace Registry
     }
 
     // The entry of a registry of GL/AL names whose asset failed to load.
-    const unsigned int NO_NAME = ~0u;
+    using core::NO_NAME;
 
     // The entry at `index`, or `empty` when the list has none there (not
     // loaded yet, or an index outside the table).

@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 
 #include "Camera/CGameCamera.h"
+#include "Core/NoName.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
@@ -15,7 +16,7 @@
 
 namespace
 {
-    const unsigned NO_NAME = static_cast<unsigned>(-1);
+    using core::NO_NAME;
     const int OBJECTS_ATLAS_SIZE = 1024;
 
     // Per-craft constants, in the craft's model space (nose along +z, left wing along +x).
@@ -228,9 +229,9 @@ void CPlane::Update(float dt)
     m_fire.m_position = m_position;
     m_fire.UpdateSystem(dt);
 
-    if (cam::gGameCamera.m_nCameraType == 0)
+    if (cam::gGameCamera.m_nCameraType == CAMERA_DISTANCE)
         UpdateOriginal(dt);
-    if (cam::gGameCamera.m_nCameraType == 1)
+    if (cam::gGameCamera.m_nCameraType == CAMERA_CHASE)
         UpdateNew(dt);
 
     float& spin = m_propRotation.z;

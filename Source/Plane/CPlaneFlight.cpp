@@ -42,9 +42,9 @@ namespace
         return TBonuses{Bonus(plane[0], pilot[2]), Bonus(plane[2], pilot[1]), Bonus(plane[1], pilot[0])};
     }
 
-    bool IsTiltResponse1() { return gGameOptions.nTiltResponse == 1; }
+    bool IsTiltResponse1() { return gGameOptions.nTiltResponse == TILT_RESPONSE_THRESHOLD; }
 
-    bool IsKnownControlType(int type) { return type >= 0 && type <= 2; }
+    bool IsKnownControlType(int type) { return type >= CONTROL_BUTTONS && type < CONTROL_TYPE_COUNT; }
 
     // Step 1: this step's flags from the control record.
     void ReadFlags(CPlane& plane)
@@ -230,7 +230,7 @@ void CPlane::UpdateOriginal(float dt)
     {
         const int lift = PitchInput(*this, dt, handling + 45.0f);
         cam::gGameCamera.m_position.y += static_cast<float>(lift) * 90.0f * dt;
-        if (controlType == 0)
+        if (controlType == CONTROL_BUTTONS)
             ButtonRoll(*this, dt, handling + 300.0f);
         else
             TiltRoll(*this, handling);
@@ -256,12 +256,12 @@ void CPlane::UpdateNew(float dt)
     if (IsTiltResponse1())
     {
         PitchInput(*this, dt, handling + 70.0f);
-        ButtonRoll(*this, dt, handling + (controlType == 0 ? 45.0f : 100.0f));
+        ButtonRoll(*this, dt, handling + (controlType == CONTROL_BUTTONS ? 45.0f : 100.0f));
     }
     else if (IsKnownControlType(controlType))
     {
         PitchInput(*this, dt, handling + 45.0f);
-        if (controlType == 0)
+        if (controlType == CONTROL_BUTTONS)
             ButtonRoll(*this, dt, handling + 100.0f);
         else
             TiltRoll(*this, handling);

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "Input/InputState.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameTextures.h"
@@ -12,7 +13,7 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
 
     // The furniture's places in the 480x320 UI space and on the UI atlas.
     const float HEADER_Y = 302.0f;
@@ -39,7 +40,7 @@ namespace
     }
 }
 
-CUIStateBase::CUIStateBase() : m_nSoundSource(NO_NAME), m_nSoundBuffer(NO_NAME)
+CUIStateBase::CUIStateBase() : m_nSoundSource(NO_HANDLE), m_nSoundBuffer(NO_HANDLE)
 {
 }
 
@@ -50,7 +51,7 @@ void CUIStateBase::PlaySound(GameSounds::ESounds id)
     snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);
     sounds->SetListenerOrientation(0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f);
-    if (m_nSoundSource != NO_NAME)
+    if (m_nSoundSource != NO_HANDLE)
         return;
 
     StartSound(id, 0.0f, 0.0f, 0.0f, m_nSoundSource, m_nSoundBuffer);

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "FlitwingOptions.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameFonts.h"
@@ -20,7 +21,7 @@ namespace
     const char* const DefaultMessage2 = "Select A Plane.";
 
     // Two panel lines per plane.
-    const char* const MessageList[CUIStateCraftSelect::NUM_PLANES * 2] = {
+    const char* const MessageList[PLANE_COUNT * 2] = {
         "The 1911 Hartwell 30C (codenamed \"Zudad Edoder\")",
         "is a slow but highly agile biplane.",
         "The 1939 West Aviation WA-Mach 3",
@@ -47,7 +48,7 @@ namespace
         const math::CVector3D* pPropOffset;
     };
 
-    const TPlane Planes[CUIStateCraftSelect::NUM_PLANES] = {
+    const TPlane Planes[PLANE_COUNT] = {
         {336, 944, 190.0f, "\"Zudad Edoder\"", {2, 4, 0}, GameModels::MODEL_CLOUDWALKER_BIPLANE, &biPropOffset},
         {384, 944, 240.0f, "\"Zadorez\"", {5, 2, 4}, GameModels::MODEL_SIROCCO_MONOPLANE, &monoPropOffset},
         {384, 976, 290.0f, "\"Vir Aze\"", {3, 5, 1}, GameModels::MODEL_SEAPIG_SEAPLANE, &seaPropOffset},
@@ -70,7 +71,7 @@ namespace
 
     bool IsPlane(int plane)
     {
-        return plane >= 0 && plane < CUIStateCraftSelect::NUM_PLANES;
+        return plane >= 0 && plane < PLANE_COUNT;
     }
 
     // Light 0 of the preview: a warm directional light from the upper left,
@@ -128,7 +129,7 @@ void CUIStateCraftSelect::Enter()
 
 void CUIStateCraftSelect::LayoutPlaneWidgets()
 {
-    for (int k = 0; k < NUM_PLANES; ++k)
+    for (int k = 0; k < PLANE_COUNT; ++k)
     {
         const TPlane& plane = Planes[k];
         CSelectionFurniture::LayoutChoice(m_planeIcons[k], ICON_WIDTH, ICON_HEIGHT, plane.fCentreX, ICON_Y,
@@ -195,7 +196,7 @@ void CUIStateCraftSelect::Update(float dt)
     m_previewButton.Update(dt);
     furniture.UpdatePanelAndStrips(dt);
 
-    const int clicked = CSelectionFurniture::FirstClicked(m_planeIcons, NUM_PLANES);
+    const int clicked = CSelectionFurniture::FirstClicked(m_planeIcons, PLANE_COUNT);
     if (clicked >= 0)
     {
         ShowPlane(clicked);
@@ -239,7 +240,7 @@ CSelectionFurniture CUIStateCraftSelect::Furniture()
 
 void CUIStateCraftSelect::ShowPlane(int plane)
 {
-    CSelectionFurniture::SelectOnly(m_planeIcons, NUM_PLANES, plane);
+    CSelectionFurniture::SelectOnly(m_planeIcons, PLANE_COUNT, plane);
     m_planeName.SetText(Planes[plane].szName);
     Furniture().ShowLines(MessageList[2 * plane], MessageList[2 * plane + 1]);
 }
@@ -296,7 +297,7 @@ void CUIStateCraftSelect::DrawPreview()
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->AlphaMode(true, GL_GREATER, 0.0f);
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(0.0f, 70.0f, 175.0f, 0.0f, 0.0f, 0.0f);
     snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);

@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATECRAFTSELECT_H
 #define SOURCE_UISTATE_CUISTATECRAFTSELECT_H
 
+#include "GameChoices.h"
 #include "Math/CVector.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
@@ -21,7 +22,6 @@ namespace mdl
 class CUIStateCraftSelect : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_PLANES = 3;
     static const int NUM_ATTRIBUTES = 3;
     static const int MAX_ATTRIBUTE = 5;
 
@@ -39,7 +39,7 @@ public:
     float m_fPreviewAngle;
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
-    ui::CUIButton m_planeIcons[NUM_PLANES];
+    ui::CUIButton m_planeIcons[PLANE_COUNT];
     ui::CUIStaticText m_planeName;
     ui::CUIStaticImage m_attributeLabels[NUM_ATTRIBUTES];
     // [column][value - 1]: one bar per attribute value, growing to the right.

@@ -1,6 +1,7 @@
 #include "UIState/CUIStateGameOverFailure.h"
 
 #include "Camera/CGameCamera.h"
+#include "Core/NoName.h"
 #include "GameState/CGameStateMainGame.h"
 #include "GameState/CGameStateMainMenu.h"
 #include "SaveData.h"
@@ -11,14 +12,14 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
 
-    const float ROW_HEIGHTS[CUIStateGameOverFailure::NUM_PLACES] = {260.0f, 216.0f, 172.0f};
+    const float ROW_HEIGHTS[RECORD_PLACES] = {260.0f, 216.0f, 172.0f};
     const float PLAYER_ROW_Y = 96.0f;
     const float LINE_HEIGHTS[CUIStateGameOverFailure::NUM_LINE_HEIGHTS] = {282.0f, 238.0f, 194.0f,
                                                                           150.0f, 118.0f, 74.0f};
     const float PANEL_HEIGHTS[CUIStateGameOverFailure::NUM_PANELS] = {172.0f, 216.0f, 260.0f, PLAYER_ROW_Y};
-    const char* const DEFAULT_NAMES[CUIStateGameOverFailure::NUM_PLACES] = {"AAA", "BBB", "CCC"};
+    const char* const DEFAULT_NAMES[RECORD_PLACES] = {"AAA", "BBB", "CCC"};
 
     // A new scene in the game manager, then a new screen in place of the
     // calling one, which is deleted by that last switch. The scene goes
@@ -36,7 +37,7 @@ namespace
 }
 
 CUIStateGameOverFailure::CUIStateGameOverFailure(CStateManager& manager)
-    : CUIStateBase(), IState(manager), m_nResultSoundSource(NO_NAME), m_nResultSoundBuffer(NO_NAME)
+    : CUIStateBase(), IState(manager), m_nResultSoundSource(NO_HANDLE), m_nResultSoundBuffer(NO_HANDLE)
 {
 }
 
@@ -58,11 +59,11 @@ void CUIStateGameOverFailure::StartAnotherRun(CStateManager& uiManager)
     ReplaceBothStates<CGameStateMainGame, CUIStateMainGame>(uiManager);
 }
 
-void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count)
+void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[SCORED_MODE_COUNT], int count)
 {
     for (int h = 0; h < count && h < NUM_LINE_HEIGHTS; ++h)
     {
-        for (int m = 0; m < NUM_SCORED_MODES; ++m)
+        for (int m = 0; m < SCORED_MODE_COUNT; ++m)
         {
             // Rings, balloons and coins lines lie one below the other.
             LayoutWidget(lines[h][m], 392.0f, 4.0f, 240.0f, LINE_HEIGHTS[h], 336, 1020 - 4 * m);
@@ -71,10 +72,10 @@ void CUIStateGameOverFailure::LayoutSeparators(ui::CUIStaticImage (*lines)[NUM_S
     }
 }
 
-void CUIStateGameOverFailure::DrawSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count)
+void CUIStateGameOverFailure::DrawSeparators(ui::CUIStaticImage (*lines)[SCORED_MODE_COUNT], int count)
 {
-    const int mode = gGameOptions.nGameMode - 1;
-    if (mode < 0 || mode >= NUM_SCORED_MODES)
+    const int mode = gGameOptions.nGameMode - GAME_MODE_RINGS;
+    if (mode < 0 || mode >= SCORED_MODE_COUNT)
     {
         return;
     }
@@ -95,10 +96,10 @@ TRecordEntry* CUIStateGameOverFailure::FindRunTable()
     return CUIStateRecords::FindRecordTable(gGameOptions.nGameMode, gGameOptions.nDifficulty, gGameOptions.nLevel);
 }
 
-void CUIStateGameOverFailure::LayoutResultRows(TRecordTableRows& rows, const char* const scores[NUM_PLACES])
+void CUIStateGameOverFailure::LayoutResultRows(TRecordTableRows& rows, const char* const scores[RECORD_PLACES])
 {
     rows.Layout(ROW_HEIGHTS);
-    for (int p = 0; p < NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         rows.m_names[p].SetText(DEFAULT_NAMES[p]);
         rows.m_scores[p].SetText(scores[p]);
@@ -120,7 +121,7 @@ void CUIStateGameOverFailure::Enter()
         LayoutWidget(m_rowPanels[p], 392.0f, 40.0f, 240.0f, PANEL_HEIGHTS[p], 0, 10);
         SetOverlayDrawState(m_rowPanels[p]);
     }
-    const char* const zeroScores[NUM_PLACES] = {"0", "0", "0"};
+    const char* const zeroScores[RECORD_PLACES] = {"0", "0", "0"};
     LayoutResultRows(m_rows, zeroScores);
     TRecordTableRows::LayoutText(m_unplacedLabel, 32.0f, 32.0f, 136.0f, PLAYER_ROW_Y, FONT_WHITE_18, "Unplaced");
     LayoutWidget(m_playerPilotIcon, 48.0f, 32.0f, 224.0f, PLAYER_ROW_Y, PlimmetIconsSmall[0][0],

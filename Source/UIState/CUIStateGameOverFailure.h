@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATEGAMEOVERFAILURE_H
 #define SOURCE_UISTATE_CUISTATEGAMEOVERFAILURE_H
 
+#include "GameChoices.h"
 #include "Loaders/GameSounds.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
@@ -16,9 +17,7 @@
 class CUIStateGameOverFailure : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_PLACES = TRecordTableRows::NUM_PLACES;
     static const int NUM_LINE_HEIGHTS = 6;
-    static const int NUM_SCORED_MODES = 3;
     static const int NUM_PANELS = 4;
 
     explicit CUIStateGameOverFailure(CStateManager& manager);
@@ -45,10 +44,10 @@ public:
     static void StartAnotherRun(CStateManager& uiManager);
     // The separator lines of a result table, [height][mode], at the first
     // count of the heights 282, 238, 194, 150, 118, 74.
-    static void LayoutSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count);
+    static void LayoutSeparators(ui::CUIStaticImage (*lines)[SCORED_MODE_COUNT], int count);
     // The lines of the run's mode, from the top; none for a mode that is
     // not scored.
-    static void DrawSeparators(ui::CUIStaticImage (*lines)[NUM_SCORED_MODES], int count);
+    static void DrawSeparators(ui::CUIStaticImage (*lines)[SCORED_MODE_COUNT], int count);
     // The tall strip arrows of the result screens, with their pressed looks.
     static void LayoutStripArrows(ui::CUIStaticImage& backArrow, ui::CUIStaticImage& forwardArrow);
     // The record table of the run (mode, difficulty and location from
@@ -56,13 +55,13 @@ public:
     static TRecordEntry* FindRunTable();
     // The result table's rows at 260, 216 and 172, with the names "AAA",
     // "BBB", "CCC" and the given scores until the table fills them.
-    static void LayoutResultRows(TRecordTableRows& rows, const char* const scores[NUM_PLACES]);
+    static void LayoutResultRows(TRecordTableRows& rows, const char* const scores[RECORD_PLACES]);
 
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
     // [height][mode]: heights 282, 238, 194, 150, 118, 74; modes rings,
     // balloons, coins.
-    ui::CUIStaticImage m_separators[NUM_LINE_HEIGHTS][NUM_SCORED_MODES];
+    ui::CUIStaticImage m_separators[NUM_LINE_HEIGHTS][SCORED_MODE_COUNT];
     // Behind the rows at 172, 216, 260 and the player's row at 96.
     ui::CUIStaticImage m_rowPanels[NUM_PANELS];
     TRecordTableRows m_rows;

@@ -5,11 +5,6 @@
 #include "UIState/CUIStateGameOverFailure.h"
 #include "UIState/CUIStateGameOverSuccess.h"
 
-namespace
-{
-    const int NO_PLACE = -1;
-}
-
 CUIStateGameOverScreen::CUIStateGameOverScreen(CStateManager& manager) : CUIStateBase(), IState(manager)
 {
 }
@@ -47,7 +42,7 @@ void CUIStateGameOverScreen::Update(float dt)
 
     CStateManager& manager = *m_pManager;
     IState* next = nullptr;
-    if (gGameOptions.nPlacement != NO_PLACE)
+    if (gGameOptions.nPlacement != NO_PLACEMENT)
     {
         next = new CUIStateGameOverSuccess(manager);
     }

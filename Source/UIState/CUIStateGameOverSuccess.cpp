@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Core/NoName.h"
 #include "SaveData.h"
 #include "State/CStateManager.h"
 #include "UIState/CUIStateGameOverFailure.h"
@@ -9,10 +10,10 @@
 
 namespace
 {
-    const int NO_NAME = -1;
+    using core::NO_HANDLE;
 
-    const float PANEL_HEIGHTS[CUIStateGameOverSuccess::NUM_PLACES] = {172.0f, 216.0f, 260.0f};
-    const char* const DEFAULT_SCORES[CUIStateGameOverSuccess::NUM_PLACES] = {"9999", "9999", "03:58"};
+    const float PANEL_HEIGHTS[RECORD_PLACES] = {172.0f, 216.0f, 260.0f};
+    const char* const DEFAULT_SCORES[RECORD_PLACES] = {"9999", "9999", "03:58"};
 
     // The letter columns; each has its up arrow above and its down arrow
     // below the letter.
@@ -23,7 +24,7 @@ namespace
 
     bool IsPlace(int placement)
     {
-        return placement >= 1 && placement <= CUIStateGameOverSuccess::NUM_PLACES;
+        return placement >= 1 && placement <= RECORD_PLACES;
     }
 
     // Steps a letter code by one within 'A' to 'Z', wrapping at both ends.
@@ -56,10 +57,10 @@ CUIStateGameOverSuccess::CUIStateGameOverSuccess(CStateManager& manager)
     : CUIStateBase(),
       IState(manager),
       m_nLevel(0),
-      m_nGameMode(0),
+      m_nGameMode(GAME_MODE_FREE_FLIGHT),
       m_nInitials{FIRST_LETTER, FIRST_LETTER, FIRST_LETTER},
-      m_nResultSoundSource(NO_NAME),
-      m_nResultSoundBuffer(NO_NAME)
+      m_nResultSoundSource(NO_HANDLE),
+      m_nResultSoundBuffer(NO_HANDLE)
 {
 }
 
@@ -79,7 +80,7 @@ void CUIStateGameOverSuccess::Enter()
     LayoutWidget(m_title, 160.0f, 28.0f, 240.0f, 302.0f, 88, 302);
     EnableBlending(m_title);
     CUIStateGameOverFailure::LayoutSeparators(m_separators, NUM_LINE_HEIGHTS);
-    for (int p = 0; p < NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         LayoutWidget(m_rowPanels[p], 392.0f, 40.0f, 240.0f, PANEL_HEIGHTS[p], 0, 10);
         SetOverlayDrawState(m_rowPanels[p]);

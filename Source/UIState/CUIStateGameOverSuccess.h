@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATEGAMEOVERSUCCESS_H
 #define SOURCE_UISTATE_CUISTATEGAMEOVERSUCCESS_H
 
+#include "GameChoices.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
@@ -16,9 +17,7 @@
 class CUIStateGameOverSuccess : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_PLACES = TRecordTableRows::NUM_PLACES;
     static const int NUM_LINE_HEIGHTS = 4;
-    static const int NUM_SCORED_MODES = 3;
     static const int NUM_LETTERS = 3;
     static const int FIRST_LETTER = 'A';
     static const int LAST_LETTER = 'Z';
@@ -40,9 +39,9 @@ public:
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
     // [height][mode]: heights 282, 238, 194, 150; modes rings, balloons, coins.
-    ui::CUIStaticImage m_separators[NUM_LINE_HEIGHTS][NUM_SCORED_MODES];
+    ui::CUIStaticImage m_separators[NUM_LINE_HEIGHTS][SCORED_MODE_COUNT];
     // Behind the rows at 172, 216 and 260.
-    ui::CUIStaticImage m_rowPanels[NUM_PLACES];
+    ui::CUIStaticImage m_rowPanels[RECORD_PLACES];
     TRecordTableRows m_rows;
     // Letter k: up arrow [2k], down arrow [2k + 1]; the buttons likewise.
     ui::CUIStaticImage m_letterArrows[2 * NUM_LETTERS];

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "GameState/CGameStateMainGame.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameModels.h"
@@ -20,7 +21,7 @@ namespace
     const char* const DefaultMessage2 = "Select A Location.";
 
     // Two panel lines per location.
-    const char* const MessageList[CUIStateLevelSelect::NUM_LOCATIONS * 2] = {
+    const char* const MessageList[LOCATION_COUNT * 2] = {
         "AFK Airport. I once lost me peg leg in",
         "the departure lounge - took me ages to find it!",
         "Golden Fence City, a bustling metropolis.",
@@ -44,7 +45,7 @@ namespace
         float fPreviewHeight;
     };
 
-    const TLocation Locations[CUIStateLevelSelect::NUM_LOCATIONS] = {
+    const TLocation Locations[LOCATION_COUNT] = {
         {GameModels::MODEL_RUNWAY, 0, 82.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS, 1000.0f},
         {GameModels::MODEL_CITY, 76, 161.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS, 1000.0f},
         {GameModels::MODEL_OILRIG, 152, 240.0f, GameTextures::TEXTURE_OBJECTS, GameTextures::TEXTURE_LEVELS,
@@ -60,7 +61,7 @@ namespace
 
     bool IsLocation(int location)
     {
-        return location >= 0 && location < CUIStateLevelSelect::NUM_LOCATIONS;
+        return location >= 0 && location < LOCATION_COUNT;
     }
 }
 
@@ -78,7 +79,7 @@ void CUIStateLevelSelect::Enter()
     // This screen's forward arrow is the taller one that says a run starts.
     SetupStripArrow(m_forwardArrow, 24.0f, 96.0f, 460.0f, 464, 0, 608, 0);
 
-    for (int k = 0; k < NUM_LOCATIONS; ++k)
+    for (int k = 0; k < LOCATION_COUNT; ++k)
     {
         const TLocation& location = Locations[k];
         CSelectionFurniture::LayoutChoice(m_locationButtons[k], LOCATION_SIZE, LOCATION_SIZE, location.fCentreX,
@@ -122,7 +123,7 @@ void CUIStateLevelSelect::Update(float dt)
         button.Update(dt);
     furniture.UpdatePanelAndStrips(dt);
 
-    const int clicked = CSelectionFurniture::FirstClicked(m_locationButtons, NUM_LOCATIONS);
+    const int clicked = CSelectionFurniture::FirstClicked(m_locationButtons, LOCATION_COUNT);
     if (clicked >= 0)
     {
         ShowLocation(clicked);
@@ -166,7 +167,7 @@ CSelectionFurniture CUIStateLevelSelect::Furniture()
 
 void CUIStateLevelSelect::ShowLocation(int location)
 {
-    CSelectionFurniture::SelectOnly(m_locationButtons, NUM_LOCATIONS, location);
+    CSelectionFurniture::SelectOnly(m_locationButtons, LOCATION_COUNT, location);
     Furniture().ShowLines(MessageList[2 * location], MessageList[2 * location + 1]);
 }
 
@@ -187,7 +188,7 @@ void CUIStateLevelSelect::DrawPreview()
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->SetNearFarClip(1500.0f, 18000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(0.0f, 4500.0f, 4000.0f, 0.0f, 0.0f, -200.0f);
     snd::CSoundManager* sounds = snd::CSoundManager::GetInstance();
     sounds->SetListenerPosition(0.0f, 0.0f, 0.0f);

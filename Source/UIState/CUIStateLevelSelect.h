@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATELEVELSELECT_H
 #define SOURCE_UISTATE_CUISTATELEVELSELECT_H
 
+#include "GameChoices.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
@@ -20,7 +21,6 @@ namespace mdl
 class CUIStateLevelSelect : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_LOCATIONS = 5;
 
     explicit CUIStateLevelSelect(CStateManager& manager);
     ~CUIStateLevelSelect() override;
@@ -36,7 +36,7 @@ public:
     float m_fPreviewAngle;
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
-    ui::CUIButton m_locationButtons[NUM_LOCATIONS];
+    ui::CUIButton m_locationButtons[LOCATION_COUNT];
     ui::CUIButton m_backStrip;
     ui::CUIStaticImage m_backArrow;
     ui::CUIButton m_forwardStrip;

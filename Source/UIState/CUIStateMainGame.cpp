@@ -38,11 +38,11 @@ namespace
     {
         switch (gGameInput.nControlType)
         {
-        case 1:
+        case CONTROL_BUTTONS_AND_TILT:
             if (second != nullptr)
                 action(*second);
             break;
-        case 2:
+        case CONTROL_ALL_TILT:
             if (third != nullptr)
                 action(*third);
             break;
@@ -63,13 +63,13 @@ CUIStateMainGame::~CUIStateMainGame() = default;
 
 const char* CUIStateMainGame::CountdownText(float countdown)
 {
-    if (countdown <= 1.0f)
+    if (countdown <= COUNTDOWN_STEP)
         return "3";
-    if (countdown <= 2.0f)
+    if (countdown <= 2.0f * COUNTDOWN_STEP)
         return "2";
-    if (countdown <= 3.0f)
+    if (countdown <= COUNTDOWN_PLAY)
         return "1";
-    if (countdown <= 4.0f)
+    if (countdown <= COUNTDOWN_END)
         return "-GO-";
     return nullptr;
 }
@@ -120,11 +120,11 @@ void CUIStateMainGame::CreateControlProfile()
 {
     switch (gGameInput.nControlType)
     {
-    case 1:
+    case CONTROL_BUTTONS_AND_TILT:
         m_pControlProfile2 = new CControlProfileMainGame2();
         m_pControlProfile2->Setup();
         break;
-    case 2:
+    case CONTROL_ALL_TILT:
         m_pControlProfile3 = new CControlProfileMainGame3();
         m_pControlProfile3->Setup();
         break;
@@ -205,13 +205,13 @@ void CUIStateMainGame::Pause()
 void CUIStateMainGame::Draw()
 {
     m_pilotPortrait.Draw();
-    if (gGameOptions.nGameMode != 0)
+    if (gGameOptions.nGameMode != GAME_MODE_FREE_FLIGHT)
     {
         m_timerText.Draw();
         m_pointsText.Draw();
     }
     m_banner.Draw();
-    if (gGameOptions.fCountdown < 4.0f)
+    if (gGameOptions.fCountdown < COUNTDOWN_END)
         m_countdownText.Draw();
     DrawControlProfile();
 }

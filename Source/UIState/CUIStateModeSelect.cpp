@@ -11,7 +11,7 @@ namespace
     const char* const DefaultMessage2 = "Select A Game Mode.";
 
     // Two panel lines per mode.
-    const char* const MessageList[CUIStateModeSelect::NUM_MODES * 2] = {
+    const char* const MessageList[GAME_MODE_COUNT * 2] = {
         "Fly wherever your fancy takes you!",
         "Arrrrr!",
         "Fly through as many rings as you can",
@@ -29,7 +29,7 @@ namespace
         float fCentreY;
     };
 
-    const TMode Modes[CUIStateModeSelect::NUM_MODES] = {
+    const TMode Modes[GAME_MODE_COUNT] = {
         {914, 141.0f, 228.0f},
         {804, 339.0f, 228.0f},
         {694, 141.0f, 115.0f},
@@ -42,7 +42,7 @@ namespace
 
     bool IsMode(int mode)
     {
-        return mode >= 0 && mode < CUIStateModeSelect::NUM_MODES;
+        return mode >= 0 && mode < GAME_MODE_COUNT;
     }
 }
 
@@ -57,7 +57,7 @@ void CUIStateModeSelect::Enter()
     ClearTouchState();
     Furniture().Layout(120.0f, 0, 190, DefaultMessage1, DefaultMessage2);
 
-    for (int k = 0; k < NUM_MODES; ++k)
+    for (int k = 0; k < GAME_MODE_COUNT; ++k)
     {
         const TMode& mode = Modes[k];
         CSelectionFurniture::LayoutChoice(m_modeButtons[k], MODE_WIDTH, MODE_HEIGHT, mode.fCentreX, mode.fCentreY,
@@ -90,7 +90,7 @@ void CUIStateModeSelect::Update(float dt)
         button.Update(dt);
     furniture.UpdatePanelAndStrips(dt);
 
-    const int clicked = CSelectionFurniture::FirstClicked(m_modeButtons, NUM_MODES);
+    const int clicked = CSelectionFurniture::FirstClicked(m_modeButtons, GAME_MODE_COUNT);
     if (clicked >= 0)
     {
         ShowMode(clicked);
@@ -119,6 +119,6 @@ CSelectionFurniture CUIStateModeSelect::Furniture()
 
 void CUIStateModeSelect::ShowMode(int mode)
 {
-    CSelectionFurniture::SelectOnly(m_modeButtons, NUM_MODES, mode);
+    CSelectionFurniture::SelectOnly(m_modeButtons, GAME_MODE_COUNT, mode);
     Furniture().ShowLines(MessageList[2 * mode], MessageList[2 * mode + 1]);
 }

@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATEMODESELECT_H
 #define SOURCE_UISTATE_CUISTATEMODESELECT_H
 
+#include "GameChoices.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
@@ -14,7 +15,6 @@
 class CUIStateModeSelect : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_MODES = 4;
 
     explicit CUIStateModeSelect(CStateManager& manager);
     ~CUIStateModeSelect() override;
@@ -28,7 +28,7 @@ public:
 
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
-    ui::CUIButton m_modeButtons[NUM_MODES];
+    ui::CUIButton m_modeButtons[GAME_MODE_COUNT];
     ui::CUIButton m_bottomPanel;
     ui::CUIStaticImage m_panelIcon;
     ui::CUIStaticText m_panelLine1;

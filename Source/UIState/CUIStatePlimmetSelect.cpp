@@ -11,7 +11,7 @@ namespace
     const char* const DefaultMessage2 = "Select A Pilot.";
 
     // Two panel lines per pilot.
-    const char* const MessageList[CUIStatePlimmetSelect::NUM_PILOTS * 2] = {
+    const char* const MessageList[PILOT_COUNT * 2] = {
         "Taku is a talented young pilot",
         "who can sometimes be quite reckless.",
         "Earl is an experienced pilot who is currently",
@@ -34,7 +34,7 @@ namespace
         int nStats[3];
     };
 
-    const TPilot Pilots[CUIStatePlimmetSelect::NUM_PILOTS] = {
+    const TPilot Pilots[PILOT_COUNT] = {
         {0, 108.0f, 229.0f, {3, 1, 5}},   {128, 240.0f, 229.0f, {4, 5, 1}}, {256, 372.0f, 229.0f, {1, 3, 4}},
         {384, 108.0f, 115.0f, {2, 1, 3}}, {512, 240.0f, 115.0f, {3, 4, 2}}, {640, 372.0f, 115.0f, {5, 4, 0}},
     };
@@ -45,7 +45,7 @@ namespace
 
     bool IsPilot(int pilot)
     {
-        return pilot >= 0 && pilot < CUIStatePlimmetSelect::NUM_PILOTS;
+        return pilot >= 0 && pilot < PILOT_COUNT;
     }
 }
 
@@ -60,7 +60,7 @@ void CUIStatePlimmetSelect::Enter()
     ClearTouchState();
     Furniture().Layout(160.0f, 0, 246, DefaultMessage1, DefaultMessage2);
 
-    for (int k = 0; k < NUM_PILOTS; ++k)
+    for (int k = 0; k < PILOT_COUNT; ++k)
     {
         const TPilot& pilot = Pilots[k];
         CSelectionFurniture::LayoutChoice(m_pilotButtons[k], PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX,
@@ -93,7 +93,7 @@ void CUIStatePlimmetSelect::Update(float dt)
         button.Update(dt);
     furniture.UpdatePanelAndStrips(dt);
 
-    const int clicked = CSelectionFurniture::FirstClicked(m_pilotButtons, NUM_PILOTS);
+    const int clicked = CSelectionFurniture::FirstClicked(m_pilotButtons, PILOT_COUNT);
     if (clicked >= 0)
     {
         SelectPilot(clicked);
@@ -121,7 +121,7 @@ CSelectionFurniture CUIStatePlimmetSelect::Furniture()
 
 void CUIStatePlimmetSelect::SelectPilot(int pilot)
 {
-    CSelectionFurniture::SelectOnly(m_pilotButtons, NUM_PILOTS, pilot);
+    CSelectionFurniture::SelectOnly(m_pilotButtons, PILOT_COUNT, pilot);
     gGameOptions.nPilot = pilot;
     for (int i = 0; i < 3; ++i)
         gGameOptions.nPilotStats[i] = Pilots[pilot].nStats[i];

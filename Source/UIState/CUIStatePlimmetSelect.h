@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CUISTATEPLIMMETSELECT_H
 #define SOURCE_UISTATE_CUISTATEPLIMMETSELECT_H
 
+#include "GameChoices.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
@@ -15,7 +16,6 @@
 class CUIStatePlimmetSelect : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_PILOTS = 6;
 
     explicit CUIStatePlimmetSelect(CStateManager& manager);
     ~CUIStatePlimmetSelect() override;
@@ -29,7 +29,7 @@ public:
 
     ui::CUIStaticImage m_headerBar;
     ui::CUIStaticImage m_title;
-    ui::CUIButton m_pilotButtons[NUM_PILOTS];
+    ui::CUIButton m_pilotButtons[PILOT_COUNT];
     ui::CUIButton m_backStrip;
     ui::CUIStaticImage m_backArrow;
     ui::CUIButton m_forwardStrip;

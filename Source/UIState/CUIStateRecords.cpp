@@ -8,12 +8,12 @@
 #include "UIState/CUIStateMainMenu.h"
 #include "UIState/SelectionFurniture.h"
 
-const int PlimmetIconsSmall[6][4] = {
+const int PlimmetIconsSmall[PILOT_COUNT][4] = {
     {48, 944, 48, 32},  {96, 944, 48, 32},  {144, 944, 48, 32},
     {192, 944, 48, 32}, {240, 944, 48, 32}, {288, 944, 48, 32},
 };
 
-const int AircraftIcons[3][4] = {
+const int AircraftIcons[PLANE_COUNT][4] = {
     {336, 944, 48, 32},
     {384, 944, 48, 32},
     {384, 976, 48, 32},
@@ -24,11 +24,11 @@ namespace
     const int NUM_PILOT_ICONS = sizeof(PlimmetIconsSmall) / sizeof(PlimmetIconsSmall[0]);
     const int NUM_PLANE_ICONS = sizeof(AircraftIcons) / sizeof(AircraftIcons[0]);
 
-    const char* const LocationNames[CUIStateRecords::NUM_LOCATIONS] = {
+    const char* const LocationNames[LOCATION_COUNT] = {
         "AFK Airport", "Golden Fence City", "Big Shellfish", "Guillemot Rock", "The Ingary Isles",
     };
 
-    const char* const PlaceLabels[TRecordTableRows::NUM_PLACES] = {"1st", "2nd", "3rd"};
+    const char* const PlaceLabels[RECORD_PLACES] = {"1st", "2nd", "3rd"};
 
     // Record table columns shared by every screen that shows a table.
     const float PLACE_X = 96.0f;
@@ -37,7 +37,7 @@ namespace
     const float PLANE_X = 272.0f;
     const float SCORE_X = 352.0f;
 
-    const float ROW_HEIGHTS[TRecordTableRows::NUM_PLACES] = {116.0f, 72.0f, 28.0f};
+    const float ROW_HEIGHTS[RECORD_PLACES] = {116.0f, 72.0f, 28.0f};
     const float SEPARATOR_HEIGHTS[CUIStateRecords::NUM_SEPARATORS] = {138.0f, 94.0f, 50.0f, 6.0f};
 
     void ShowIcon(ui::CUIStaticImage& icon, const int (&rect)[4])
@@ -81,10 +81,10 @@ void TRecordTableRows::LayoutText(ui::CUIStaticText& text, float width, float he
     }
 }
 
-void TRecordTableRows::Layout(const float rowHeights[NUM_PLACES])
+void TRecordTableRows::Layout(const float rowHeights[RECORD_PLACES])
 {
     using GameFonts::FONT_WHITE_18;
-    for (int p = 0; p < NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         LayoutText(m_placeLabels[p], 48.0f, 32.0f, PLACE_X, rowHeights[p], FONT_WHITE_18, PlaceLabels[p]);
         LayoutText(m_names[p], 80.0f, 32.0f, NAME_X, rowHeights[p], FONT_WHITE_18, nullptr);
@@ -126,7 +126,7 @@ void TRecordTableRows::ShowTable(const TRecordEntry* table)
     {
         return;
     }
-    for (int p = 0; p < NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         ShowEntry(p, table[p]);
     }
@@ -152,12 +152,12 @@ void TRecordTableRows::Draw()
 
 TRecordEntry* CUIStateRecords::FindRecordTable(int mode, int difficulty, int location)
 {
-    if (!InRange(mode - 1, RECORD_MODES) || !InRange(difficulty, RECORD_DIFFICULTIES) ||
-        !InRange(location, RECORD_LOCATIONS))
+    if (!InRange(mode - GAME_MODE_RINGS, SCORED_MODE_COUNT) || !InRange(difficulty, DIFFICULTY_COUNT) ||
+        !InRange(location, LOCATION_COUNT))
     {
         return nullptr;
     }
-    return gSaveData.records[mode - 1][difficulty][location];
+    return gSaveData.records[mode - GAME_MODE_RINGS][difficulty][location];
 }
 
 CUIStateRecords::CUIStateRecords(CStateManager& manager)
@@ -174,18 +174,18 @@ void CUIStateRecords::Enter()
     m_nTable = 0;
 
     SetupHeaderBar(m_headerBar);
-    for (int d = 0; d < NUM_DIFFICULTIES; ++d)
+    for (int d = 0; d < DIFFICULTY_COUNT; ++d)
     {
         // Easy, medium and hard lie one above the other in the atlas.
         LayoutWidget(m_titles[d], 160.0f, 28.0f, 240.0f, 302.0f, 0, 386 - 28 * d, 160, 28);
         EnableBlending(m_titles[d]);
     }
-    for (int k = 0; k < NUM_LOCATIONS; ++k)
+    for (int k = 0; k < LOCATION_COUNT; ++k)
     {
         const float x = 82.0f + 79.0f * static_cast<float>(k);
         CSelectionFurniture::LayoutChoice(m_locationButtons[k], 76.0f, 76.0f, x, 246.0f, 76 * k, 114);
     }
-    for (int j = 0; j < NUM_TABLES; ++j)
+    for (int j = 0; j < SCORED_MODE_COUNT; ++j)
     {
         ui::CUIButton& button = m_tableButtons[j];
         const float x = 128.0f + 112.0f * static_cast<float>(j);
@@ -195,7 +195,7 @@ void CUIStateRecords::Enter()
         button.m_bImmediate = false;
     }
     TRecordTableRows::LayoutText(m_locationName, 0.0f, 0.0f, 240.0f, 190.0f, GameFonts::FONT_WHITE_20, nullptr);
-    for (int j = 0; j < NUM_TABLES; ++j)
+    for (int j = 0; j < SCORED_MODE_COUNT; ++j)
     {
         for (int s = 0; s < NUM_SEPARATORS; ++s)
         {
@@ -203,7 +203,7 @@ void CUIStateRecords::Enter()
             EnableBlending(m_separators[j][s]);
         }
     }
-    for (int p = 0; p < TRecordTableRows::NUM_PLACES; ++p)
+    for (int p = 0; p < RECORD_PLACES; ++p)
     {
         LayoutWidget(m_rowBackgrounds[p], 392.0f, 40.0f, 240.0f, ROW_HEIGHTS[p], 0, 10, 392, 40);
         SetOverlayDrawState(m_rowBackgrounds[p]);
@@ -235,20 +235,20 @@ bool CUIStateRecords::TransitionOut()
 
 void CUIStateRecords::SelectLocation(int location)
 {
-    CSelectionFurniture::SelectOnly(m_locationButtons, NUM_LOCATIONS, location);
+    CSelectionFurniture::SelectOnly(m_locationButtons, LOCATION_COUNT, location);
     m_locationName.SetText(LocationNames[location]);
     m_nLocation = location;
 }
 
 void CUIStateRecords::SelectTable(int table)
 {
-    CSelectionFurniture::SelectOnly(m_tableButtons, NUM_TABLES, table);
+    CSelectionFurniture::SelectOnly(m_tableButtons, SCORED_MODE_COUNT, table);
     m_nTable = table;
 }
 
 void CUIStateRecords::FillRows()
 {
-    m_rows.ShowTable(FindRecordTable(m_nTable + 1, gGameOptions.nDifficulty, m_nLocation));
+    m_rows.ShowTable(FindRecordTable(m_nTable + GAME_MODE_RINGS, gGameOptions.nDifficulty, m_nLocation));
 }
 
 void CUIStateRecords::Update(float dt)
@@ -266,14 +266,14 @@ void CUIStateRecords::Update(float dt)
     m_rightStrip.Update(dt);
 
     bool updateTables = false;
-    const int location = CSelectionFurniture::FirstClicked(m_locationButtons, NUM_LOCATIONS);
+    const int location = CSelectionFurniture::FirstClicked(m_locationButtons, LOCATION_COUNT);
     if (location != -1)
     {
         SelectLocation(location);
         updateTables = true;
         PlaySound(GameSounds::SOUND_MENU_CLICK);
     }
-    const int table = CSelectionFurniture::FirstClicked(m_tableButtons, NUM_TABLES);
+    const int table = CSelectionFurniture::FirstClicked(m_tableButtons, SCORED_MODE_COUNT);
     if (table != -1)
     {
         SelectTable(table);
@@ -301,7 +301,7 @@ void CUIStateRecords::Update(float dt)
 void CUIStateRecords::Draw()
 {
     m_headerBar.Draw();
-    if (InRange(gGameOptions.nDifficulty, NUM_DIFFICULTIES))
+    if (InRange(gGameOptions.nDifficulty, DIFFICULTY_COUNT))
     {
         m_titles[gGameOptions.nDifficulty].Draw();
     }

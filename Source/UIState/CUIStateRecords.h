@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "GameChoices.h"
 #include "Loaders/GameFonts.h"
 #include "State/IState.h"
 #include "UI/CUIButton.h"
@@ -14,20 +15,18 @@ struct TRecordEntry;
 
 // The atlas rectangles {x, y, width, height} of the small pilot and plane
 // icons of every record table.
-extern const int PlimmetIconsSmall[6][4];
-extern const int AircraftIcons[3][4];
+extern const int PlimmetIconsSmall[PILOT_COUNT][4];
+extern const int AircraftIcons[PLANE_COUNT][4];
 
 // The three rows of a top-three record table, first place first: the place
 // labels, names, scores, pilot icons and plane icons, in the columns every
 // table screen shares.
 struct TRecordTableRows
 {
-    static const int NUM_PLACES = 3;
-
     // Lays out the rows at the given heights: place labels "1st" to "3rd",
     // names and scores (texts are the caller's) and both icon columns
     // showing row 0 of their tables.
-    void Layout(const float rowHeights[NUM_PLACES]);
+    void Layout(const float rowHeights[RECORD_PLACES]);
     // Row place (0..2) shows the stored entry: its name (at most three
     // characters of its four bytes; a blank for an empty one), its icons and
     // its score with "%d".
@@ -49,11 +48,11 @@ struct TRecordTableRows
     static void LayoutText(ui::CUIStaticText& text, float width, float height, float centreX, float centreY,
                            GameFonts::EFonts font, const char* content);
 
-    ui::CUIStaticText m_placeLabels[NUM_PLACES];
-    ui::CUIStaticText m_names[NUM_PLACES];
-    ui::CUIStaticText m_scores[NUM_PLACES];
-    ui::CUIStaticImage m_pilotIcons[NUM_PLACES];
-    ui::CUIStaticImage m_planeIcons[NUM_PLACES];
+    ui::CUIStaticText m_placeLabels[RECORD_PLACES];
+    ui::CUIStaticText m_names[RECORD_PLACES];
+    ui::CUIStaticText m_scores[RECORD_PLACES];
+    ui::CUIStaticImage m_pilotIcons[RECORD_PLACES];
+    ui::CUIStaticImage m_planeIcons[RECORD_PLACES];
 };
 
 // Update or draw every widget of an array, in order.
@@ -91,9 +90,6 @@ void DrawWidgets(Widget (&widgets)[N])
 class CUIStateRecords : public CUIStateBase, public IState
 {
 public:
-    static const int NUM_LOCATIONS = 5;
-    static const int NUM_TABLES = 3;
-    static const int NUM_DIFFICULTIES = 3;
     static const int NUM_SEPARATORS = 4;
 
     explicit CUIStateRecords(CStateManager& manager);
@@ -114,13 +110,13 @@ public:
     int m_nTable;
 
     ui::CUIStaticImage m_headerBar;
-    ui::CUIStaticImage m_titles[NUM_DIFFICULTIES];
-    ui::CUIButton m_locationButtons[NUM_LOCATIONS];
-    ui::CUIButton m_tableButtons[NUM_TABLES];
+    ui::CUIStaticImage m_titles[DIFFICULTY_COUNT];
+    ui::CUIButton m_locationButtons[LOCATION_COUNT];
+    ui::CUIButton m_tableButtons[SCORED_MODE_COUNT];
     ui::CUIStaticText m_locationName;
     // [table][line]: lines at 138, 94, 50 and 6.
-    ui::CUIStaticImage m_separators[NUM_TABLES][NUM_SEPARATORS];
-    ui::CUIStaticImage m_rowBackgrounds[TRecordTableRows::NUM_PLACES];
+    ui::CUIStaticImage m_separators[SCORED_MODE_COUNT][NUM_SEPARATORS];
+    ui::CUIStaticImage m_rowBackgrounds[RECORD_PLACES];
     TRecordTableRows m_rows;
     ui::CUIButton m_backStrip;
     ui::CUIStaticImage m_backArrow;

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameModels.h"
@@ -131,7 +132,7 @@ void CUIStateSecretCredits::DrawLogo() const
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupPerspectiveView(320, 480);
+    gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->SetLookAt(20.0f, 30.0f, 20.0f, 0.0f, 0.0f, 0.0f);
     CSelectionFurniture::BeginLitModelPass();
 

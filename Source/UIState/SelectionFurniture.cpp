@@ -1,5 +1,6 @@
 #include "UIState/SelectionFurniture.h"
 
+#include "Core/FrameSize.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticImage.h"
 #include "UI/CUIStaticText.h"
@@ -145,6 +146,6 @@ void CSelectionFurniture::EndLitModelPass()
     gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl->AlphaMode(false, GL_LESS, 0.0f);
     gl->SetNearFarClip(1.0f, 10000.0f);
-    gl->SetupOrthographicView(320, 480);
+    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
     gl->DisableLighting();
 }

@@ -3,13 +3,14 @@
 
 #include <GLES/gl.h>
 
+#include "Core/FrameSize.h"
 #include "iPhoneBoot/UITouch.h"
 
 struct SDL_Window;
 
 // The landscape picture the player sees, in pixels.
-const int PICTURE_WIDTH = 480;
-const int PICTURE_HEIGHT = 320;
+const int PICTURE_WIDTH = core::SCREEN_WIDTH;
+const int PICTURE_HEIGHT = core::SCREEN_HEIGHT;
 
 // Where the 480x320 landscape picture lies in a window, in pixels.
 struct TLetterbox

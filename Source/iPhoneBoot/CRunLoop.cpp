@@ -7,7 +7,7 @@
 #include "CFlitwing.h"
 #include "iPhoneBoot/CPresenter.h"
 #include "iPhoneBoot/CTrace.h"
-#include "iPhoneBoot/Screenshot.h"
+#include "Render/PngWriter.h"
 
 namespace
 {
@@ -57,7 +57,7 @@ void CRunLoop::WriteScreenshot(const std::string& path)
     std::vector<std::uint8_t> pixels;
     std::string error;
     if (!m_view.ReadLandscapePixels(&pixels) ||
-        !WritePNG(path, pixels, PICTURE_WIDTH, PICTURE_HEIGHT, &error))
+        !renderer::WritePNG(path, pixels, PICTURE_WIDTH, PICTURE_HEIGHT, &error))
     {
         std::fprintf(stderr, "flitwing: %s\n", error.empty() ? "no frame to save" : error.c_str());
         m_bWriteFailed = true;

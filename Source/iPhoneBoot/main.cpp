@@ -24,10 +24,12 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // SDL keeps the record of the GL library it loaded once for the whole run
-// (see UIApplication.cpp); that one allocation is the library's, not ours.
+// (see UIApplication.cpp), and on X11 libdbus, which SDL talks to, keeps a
+// buffer to the end; those allocations are the libraries', not ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libSDL2-2.0.so\n";
+    return "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -2,8 +2,6 @@
 // sheets; a sheet that comes out blank means the models or atlases broke.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "AssetFiles.h"
+#include "RgbImage.h"
 #include "TempDir.h"
 
 namespace
@@ -19,17 +18,12 @@ namespace
     // Distinct colours in a PNG, or -1 when it cannot be read.
     int DistinctColours(const std::string& path)
     {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&image, path.c_str()))
-            return -1;
-        image.format = PNG_FORMAT_RGBA;
-        std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        const testsupport::RgbImage image = testsupport::ReadPng(path);
+        if (image.rgb.empty())
             return -1;
         std::set<unsigned> colours;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4 * 7)
-            colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+        for (std::size_t i = 0; i + 2 < image.rgb.size(); i += 3 * 7)
+            colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
         return static_cast<int>(colours.size());
     }
 }

@@ -52,9 +52,9 @@ namespace gameovertest
     // so a screen showing the wrong table cannot pass.
     inline void FillDistinctTables()
     {
-        for (int t = 0; t < RECORD_MODES; ++t)
-            for (int d = 0; d < RECORD_DIFFICULTIES; ++d)
-                for (int l = 0; l < RECORD_LOCATIONS; ++l)
+        for (int t = 0; t < SCORED_MODE_COUNT; ++t)
+            for (int d = 0; d < DIFFICULTY_COUNT; ++d)
+                for (int l = 0; l < LOCATION_COUNT; ++l)
                     for (int p = 0; p < RECORD_PLACES; ++p)
                     {
                         TRecordEntry& e = gSaveData.records[t][d][l][p];

@@ -24,7 +24,7 @@ namespace
         void SetUp() override
         {
             SelectWorld::SetUp();
-            for (int k = 0; k < CUIStateLevelSelect::NUM_LOCATIONS; ++k)
+            for (int k = 0; k < LOCATION_COUNT; ++k)
             {
                 if (Model(k) != nullptr)
                     Model(k)->SetModelGeneralFlags(0);
@@ -38,7 +38,7 @@ namespace
 
         static int Selected(const CUIStateLevelSelect& screen)
         {
-            return SelectedIndex(screen.m_locationButtons, CUIStateLevelSelect::NUM_LOCATIONS);
+            return SelectedIndex(screen.m_locationButtons, LOCATION_COUNT);
         }
 
         // How many pixels of a band above the buttons are not the clear colour.
@@ -120,7 +120,7 @@ namespace
         for (const EntryCase& c : cases)
         {
             SCOPED_TRACE("location " + std::to_string(c.location));
-            for (int k = 0; k < CUIStateLevelSelect::NUM_LOCATIONS; ++k)
+            for (int k = 0; k < LOCATION_COUNT; ++k)
                 Model(k)->SetModelGeneralFlags(mdl::MODEL_FLAG_CULL_MESHES);
             gGameOptions.nLevel = c.location;
             CUIStateLevelSelect& screen = Open<CUIStateLevelSelect>();
@@ -135,7 +135,7 @@ namespace
             else
             {
                 EXPECT_EQ(screen.m_pLocationModel, nullptr);
-                for (int k = 0; k < CUIStateLevelSelect::NUM_LOCATIONS; ++k)
+                for (int k = 0; k < LOCATION_COUNT; ++k)
                     EXPECT_EQ(Model(k)->m_nGeneralFlags, mdl::MODEL_FLAG_CULL_MESHES) << "model " << k;
             }
         }
@@ -143,7 +143,7 @@ namespace
 
     TEST_F(SelectLocation, PreviewIsDrawnBehindTheWidgetsAndLeavesThe2DView)
     {
-        for (int location = 0; location < CUIStateLevelSelect::NUM_LOCATIONS; ++location)
+        for (int location = 0; location < LOCATION_COUNT; ++location)
         {
             SCOPED_TRACE("location " + std::to_string(location));
             gGameOptions.nLevel = location;

@@ -15,7 +15,7 @@ namespace
     protected:
         static int Selected(const CUIStateModeSelect& screen)
         {
-            return SelectedIndex(screen.m_modeButtons, CUIStateModeSelect::NUM_MODES);
+            return SelectedIndex(screen.m_modeButtons, GAME_MODE_COUNT);
         }
     };
 

@@ -15,7 +15,7 @@ namespace
     protected:
         static int Selected(const CUIStatePlimmetSelect& screen)
         {
-            return SelectedIndex(screen.m_pilotButtons, CUIStatePlimmetSelect::NUM_PILOTS);
+            return SelectedIndex(screen.m_pilotButtons, PILOT_COUNT);
         }
     };
 

@@ -19,7 +19,7 @@ namespace
     protected:
         static int Selected(const CUIStateCraftSelect& screen)
         {
-            return SelectedIndex(screen.m_planeIcons, CUIStateCraftSelect::NUM_PLANES);
+            return SelectedIndex(screen.m_planeIcons, PLANE_COUNT);
         }
 
         void TapPreview() { Tap(240, 160); }

@@ -1,37 +1,15 @@
 #ifndef FLITWING_TESTS_GLCONTEXT_H
 #define FLITWING_TESTS_GLCONTEXT_H
 
-#include <GLES/gl.h>
-#include <cstdint>
-#include <vector>
+// The suites' headless GL ES 1.1 context (the small library the gallery
+// uses too) and the skip for machines that cannot make one.
+#include <gtest/gtest.h>
+
+#include "HeadlessGLContext.h"
 
 namespace testsupport
 {
-    // A headless OpenGL ES 1.1 context (Mesa, surfaceless EGL) with a
-    // 320x480 pbuffer, made current for the life of the object.
-    class GLContext
-    {
-    public:
-        GLContext(int width = 320, int height = 480);
-        ~GLContext();
-        GLContext(const GLContext&) = delete;
-        GLContext& operator=(const GLContext&) = delete;
-
-        bool IsValid() const { return m_bValid; }
-        int Width() const { return m_nWidth; }
-        int Height() const { return m_nHeight; }
-
-        // RGBA of one framebuffer pixel, origin bottom-left.
-        std::vector<std::uint8_t> ReadPixel(int x, int y) const;
-
-    private:
-        void* m_pDisplay = nullptr;
-        void* m_pSurface = nullptr;
-        void* m_pContext = nullptr;
-        int m_nWidth;
-        int m_nHeight;
-        bool m_bValid = false;
-    };
+    using headlessgl::GLContext;
 }
 
 // Skips the current test when no GL ES 1.1 context can be made.

@@ -10,16 +10,16 @@
 // they show) and
 // OUT_DIR/atlas-*.png.
 #include <GLES/gl.h>
-#include <png.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "GLContext.h"
+#include "HeadlessGLContext.h"
 #include "Core/SanitizerDefaults.h"
 #include "Legacy/CModelQFM.h"
 #include "Loaders/CQFMLayout.h"
@@ -27,12 +27,13 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameTextures.h"
 #include "Render/COpenGLES.h"
+#include "Render/PngWriter.h"
 
 namespace {
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
+    std::vector<std::uint8_t> rgba;
 
     Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 40) {}
 
@@ -50,25 +51,11 @@ struct Image {
 
 bool WritePng(const std::string& path, const Image& img)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < img.height; ++y)
-        png_write_row(png, img.rgba.data() + static_cast<size_t>(y) * img.width * 4);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    std::string error;
+    if (renderer::WritePNG(path, img.rgba, img.width, img.height, &error))
+        return true;
+    std::fprintf(stderr, "gallery: %s\n", error.c_str());
+    return false;
 }
 
 void Light(float x, float y, float z, float diffuse, float ambient)
@@ -286,7 +273,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gallery: cannot make %s: %s\n", out.c_str(), error.message().c_str());
         return 1;
     }
-    testsupport::GLContext context;
+    headlessgl::GLContext context;
     if (!context.IsValid()) {
         std::fprintf(stderr, "gallery: no OpenGL ES 1.1 context\n");
         return 1;

@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 
 #include "Core/DebugAssert.h"
+#include "Core/NoName.h"
 #include "Math/CVector.h"
 #include "Render/GLExtensions.h"
 #include "Render/Primitives.h"
@@ -19,7 +20,7 @@ namespace renderer
     // The GL texture names a unit had bound last (-1: none yet, 0: cleared).
     struct TTextureUnit
     {
-        unsigned nTexture2D = static_cast<unsigned>(-1);
+        unsigned nTexture2D = core::NO_NAME;
     };
 
     // The one OpenGL ES 1.1 renderer. All drawing code changes fixed-function

@@ -1,7 +1,9 @@
 #ifndef BASE_RENDER_CTEXTURE_H
 #define BASE_RENDER_CTEXTURE_H
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "File/FileIO.h"
 
@@ -33,6 +35,9 @@ namespace renderer
         int LoadTGA(const char* path, file::TFileHandle* handle);
         // The handle, if given, must be a stdio read handle.
         int LoadPNG(const char* path, file::TFileHandle* handle);
+        // A PNG file already read whole; path only names it. Touches no GL
+        // and no file, so it may run on any thread. 0 success, 1 failure.
+        int LoadPNGBytes(const char* path, const std::vector<unsigned char>& bytes);
         // Releases the pixels and the level array; 0.
         int Free();
 
@@ -63,7 +68,8 @@ namespace renderer
         int LoadFrom(const char* path, file::TFileHandle* handle, TDecoder decode);
         int DecodeTGA(file::TFileHandle* handle);
         int DecodePNG(file::TFileHandle* handle);
-        int ReadPNGImage(void* state, std::FILE* stream, long long remaining);
+        int DecodePNGBytes(const unsigned char* bytes, std::size_t size);
+        int ReadPNGImage(void* state, const void* source, long long remaining);
         void SetPixelFormat(int bytesPerPixel);
         bool AllocatePixels(int width, int height);
     };
@@ -74,6 +80,8 @@ namespace renderer
     // owns the name.
     unsigned TextureLoad(const char* path, CTexture& texture, ETextureFormat format, file::TFileHandle* handle,
                          unsigned magFilter, unsigned minFilter);
+    // The upload half of TextureLoad, for pixels already decoded into texture.
+    unsigned TextureUpload(CTexture& texture, unsigned magFilter, unsigned minFilter);
 }
 
 #endif

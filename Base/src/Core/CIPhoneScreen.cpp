@@ -1,9 +1,11 @@
 #include "Core/iphone/CIPhoneScreen.h"
 
+#include "Core/FrameSize.h"
+
 namespace core
 {
-    int nUserScreenWidth = 320;
-    int nUserScreenHeight = 480;
+    int nUserScreenWidth = FRAME_WIDTH;
+    int nUserScreenHeight = FRAME_HEIGHT;
 
     void GetScreenCenter(int* x, int* y)
     {

@@ -1,12 +1,23 @@
 #include "Legacy/CBoundedReader.h"
 
+#include <cstring>
+#include <utility>
+
+#include "Core/Endian.h"
+#include "File/WholeFile.h"
+
 namespace mdl
 {
-    CBoundedReader::CBoundedReader(file::TFileHandle* handle)
-        : m_pHandle(handle), m_nRemaining(0), m_bFailed(false)
+    static_assert(sizeof(math::CVector3D) == 3 * sizeof(float), "vectors are read as three words");
+
+    CBoundedReader::CBoundedReader(file::TFileHandle* handle) : m_nOffset(0), m_bFailed(false)
     {
-        const int size = file::FileSize(handle);
-        m_nRemaining = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+        m_bFailed = !file::ReadRest(handle, MAX_FILE_BYTES, &m_bytes);
+    }
+
+    CBoundedReader::CBoundedReader(std::vector<unsigned char> bytes)
+        : m_bytes(std::move(bytes)), m_nOffset(0), m_bFailed(false)
+    {
     }
 
     bool CBoundedReader::Holds(std::uint64_t count, std::uint64_t recordSize) const
@@ -15,34 +26,37 @@ namespace mdl
             return false;
         if (recordSize == 0)
             return true;
-        return count <= m_nRemaining / recordSize;
+        return count <= Remaining() / recordSize;
     }
 
-    bool CBoundedReader::Take(std::uint64_t bytes)
+    const unsigned char* CBoundedReader::Take(std::uint64_t bytes)
     {
-        if (m_bFailed || bytes > m_nRemaining)
+        if (m_bFailed || bytes > Remaining())
         {
             m_bFailed = true;
-            return false;
+            return nullptr;
         }
-        m_nRemaining -= bytes;
-        return true;
+        const unsigned char* at = m_bytes.data() + m_nOffset;
+        m_nOffset += static_cast<std::size_t>(bytes);
+        return at;
     }
 
-    bool CBoundedReader::Check(int itemsRead, unsigned int expected)
-    {
-        if (itemsRead < 0 || static_cast<unsigned int>(itemsRead) != expected)
-            m_bFailed = true;
-        return !m_bFailed;
-    }
-
-    bool CBoundedReader::ReadItems(void* out, unsigned int count, unsigned long itemBytes, TItemReader read)
+    bool CBoundedReader::ReadWords(void* out, std::uint64_t count)
     {
         if (count == 0)
             return !m_bFailed;
-        if (!Take(std::uint64_t(itemBytes) * count))
+        const unsigned char* from = Take(4 * count);
+        if (from == nullptr)
             return false;
-        return Check(read(out, itemBytes, count, m_pHandle), count);
+        unsigned char* to = static_cast<unsigned char*>(out);
+        for (std::uint64_t i = 0; i < count; ++i)
+        {
+            std::uint32_t word = 0;
+            std::memcpy(&word, from + 4 * i, sizeof(word));
+            word = core::EndianSwapInt(word, core::ENDIAN_LITTLE);
+            std::memcpy(to + 4 * i, &word, sizeof(word));
+        }
+        return true;
     }
 
     bool CBoundedReader::ReadU32(unsigned int& value)
@@ -52,7 +66,7 @@ namespace mdl
 
     bool CBoundedReader::ReadU32s(unsigned int* values, unsigned int count)
     {
-        return ReadItems(values, count, 4, file::FileReadUInt);
+        return ReadWords(values, count);
     }
 
     bool CBoundedReader::ReadFlag(bool& flag)
@@ -70,7 +84,7 @@ namespace mdl
 
     bool CBoundedReader::ReadFloats(float* values, unsigned int count)
     {
-        return ReadItems(values, count, 4, file::FileReadFloat);
+        return ReadWords(values, count);
     }
 
     bool CBoundedReader::ReadVec3(math::CVector3D& value)
@@ -80,11 +94,17 @@ namespace mdl
 
     bool CBoundedReader::ReadVec3s(math::CVector3D* values, unsigned int count)
     {
-        return ReadItems(values, count, 12, file::FileReadVec3D);
+        return ReadWords(values, 3ull * count);
     }
 
     bool CBoundedReader::ReadBytes(void* buffer, unsigned int size)
     {
-        return ReadItems(buffer, size, 1, file::FileReadUChar);
+        if (size == 0)
+            return !m_bFailed;
+        const unsigned char* from = Take(size);
+        if (from == nullptr)
+            return false;
+        std::memcpy(buffer, from, size);
+        return true;
     }
 }

@@ -1,5 +1,6 @@
 #include "Legacy/CMesh.h"
 
+#include "Core/NoName.h"
 #include "Render/COpenGLES.h"
 #include "Render/Primitives.h"
 
@@ -7,7 +8,7 @@ namespace mdl
 {
     namespace
     {
-        constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+        using core::NO_NAME;
         constexpr int NUM_LAYERS = 2;
 
         // GL buffer offsets are passed as pointers.

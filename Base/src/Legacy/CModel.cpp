@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "Core/NoName.h"
 #include "Render/CTexture.h"
 
 namespace mdl
 {
     namespace
     {
-        constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+        using core::NO_NAME;
 
         // Name 0 is "no texture" and -1 "none"; neither is deleted.
         void DeleteTexture(unsigned int name)

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Core/CoreFunctions.h"
+#include "Core/NoName.h"
 #include "Legacy/CBoundedReader.h"
 #include "Render/COpenGLES.h"
 
@@ -13,7 +14,7 @@ namespace mdl
 {
     namespace
     {
-        constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+        using core::NO_NAME;
 
         // Bytes of the file's records.
         constexpr std::uint64_t TEXTURE_ENTRY_BYTES = QFM_TEXTURE_NAME_SIZE + 4;

@@ -14,6 +14,7 @@
 #include FT_STROKER_H
 
 #include "Core/CoreFunctions.h"
+#include "Core/NoName.h"
 #include "Render/COpenGLES.h"
 #include "Render/TextureSize.h"
 
@@ -21,7 +22,7 @@ namespace renderer
 {
     namespace
     {
-        constexpr unsigned int NO_NAME = 0xFFFFFFFFu;
+        using core::NO_NAME;
         constexpr unsigned char LINE_FEED = 10;
         constexpr int PRINT_BUFFER_SIZE = 256;
         // Character sizes in points (pixels) that a font is rendered at.

@@ -3,6 +3,8 @@
 #include <GLES/gl.h>
 #include <cstring>
 
+#include "Core/FrameSize.h"
+#include "Core/NoName.h"
 #include "Render/OpenGLES/gluPerspective.h"
 
 namespace renderer
@@ -13,7 +15,8 @@ namespace renderer
         : m_bTexturing(true), m_bLighting(false), m_bDepthWrite(true), m_nDepthFunc(GL_LESS), m_bBlend(false),
           m_nBlendSrc(GL_SRC_ALPHA), m_nBlendDst(GL_ONE_MINUS_SRC_ALPHA), m_bAlphaTest(false),
           m_nAlphaFunc(GL_GREATER), m_fAlphaRef(0.0f), m_bCullFace(true), m_nCullFace(GL_BACK),
-          m_nFrontFace(GL_CCW), m_nWidth(320), m_nHeight(480), m_bRotated(false), m_clearColour(0, 0, 0, 1),
+          m_nFrontFace(GL_CCW), m_nWidth(core::FRAME_WIDTH), m_nHeight(core::FRAME_HEIGHT), m_bRotated(false),
+          m_clearColour(0, 0, 0, 1),
           m_nProjectionMode(0), m_fFov(60.0f), m_fAspect(1.0f), m_fNear(1.0f), m_fFar(1000.0f),
           m_vEye(0, 0, 0), m_vTarget(0, 0, 500), m_bFogEnabled(false), m_nFogMode(GL_LINEAR),
           m_fFogStart(500.0f), m_fFogEnd(1000.0f), m_fFogDensity(0.005f), m_fogColour(1, 1, 1, 1),
@@ -202,7 +205,7 @@ namespace renderer
         {
             glActiveTexture(GL_TEXTURE0 + unit);
             const unsigned name = m_textureUnits[unit].nTexture2D;
-            if (name == 0 || name == static_cast<unsigned>(-1))
+            if (name == 0 || name == core::NO_NAME)
             {
                 glDisable(GL_TEXTURE_2D);
             }
@@ -218,7 +221,7 @@ namespace renderer
 
     void COpenGL::BindUnitTexture(int unit, unsigned target, unsigned name, bool flag)
     {
-        if (name == static_cast<unsigned>(-1) || !IsValidUnit(unit) || target != GL_TEXTURE_2D)
+        if (name == core::NO_NAME || !IsValidUnit(unit) || target != GL_TEXTURE_2D)
             return;
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -229,7 +232,7 @@ namespace renderer
 
     void COpenGL::BindTexture(unsigned name)
     {
-        if (name != static_cast<unsigned>(-1))
+        if (name != core::NO_NAME)
             BindUnitTexture(0, GL_TEXTURE_2D, name, false);
     }
 
@@ -253,7 +256,7 @@ namespace renderer
     unsigned COpenGL::GetUnitTexture(int unit) const
     {
         if (unit < 0 || unit >= MAX_TEXTURE_UNITS)
-            return static_cast<unsigned>(-1);
+            return core::NO_NAME;
         return m_textureUnits[unit].nTexture2D;
     }
 

@@ -1,10 +1,13 @@
 #include "Render/CTexture.h"
 
 #include <GLES/gl.h>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "Core/CoreFunctions.h"
+#include "Core/NoName.h"
 #include "Render/TextureInput.h"
 
 namespace renderer
@@ -25,7 +28,7 @@ namespace renderer
     }
 
     CTexture::CTexture()
-        : m_nFileSize(0), m_nKind(0), m_nTextureName(static_cast<unsigned>(-1)), m_nDataSize(0), m_nWidth(0),
+        : m_nFileSize(0), m_nKind(0), m_nTextureName(core::NO_NAME), m_nDataSize(0), m_nWidth(0),
           m_nHeight(0), m_nImageWidth(0), m_nImageHeight(0), m_nBitsPerPixel(0), m_nBytesPerPixel(0),
           m_bHasAlpha(false), m_bRLE(false), m_bCubeMap(false), m_nNumFaces(0), m_nNumLevels(0), m_pLevels(nullptr),
           m_nInternalFormat(GL_RGB), m_nFormat(GL_RGB), m_nType(GL_UNSIGNED_BYTE), m_pData(nullptr)
@@ -91,6 +94,19 @@ namespace renderer
             result = (this->*decode)(&own);
             file::FileClose(&own);
         }
+        if (result != 0)
+            Free();
+        return result;
+    }
+
+    int CTexture::LoadPNGBytes(const char* path, const std::vector<unsigned char>& bytes)
+    {
+        Free();
+        m_nInternalFormat = GL_RGB;
+        m_nFormat = GL_RGB;
+        m_nFileSize = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+        file::CreateFileStructure(path, &m_file);
+        const int result = DecodePNGBytes(bytes.data(), bytes.size());
         if (result != 0)
             Free();
         return result;

@@ -3,8 +3,11 @@
 
 #include <csetjmp>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "Render/CTexture.h"
+#include "File/WholeFile.h"
 #include "Render/TextureInput.h"
 
 namespace renderer
@@ -34,6 +37,24 @@ namespace renderer
         }
 
         void OnPngWarning(png_structp, png_const_charp) {}
+
+        // The file's bytes after the signature, as libpng takes them.
+        struct TPngSource
+        {
+            const unsigned char* pNext;
+            std::size_t nLeft;
+        };
+
+        // Reading past the end is an error, as a short read from the file was.
+        void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
+        {
+            TPngSource* source = static_cast<TPngSource*>(png_get_io_ptr(png));
+            if (length > source->nLeft)
+                png_error(png, "truncated");
+            std::memcpy(out, source->pNext, length);
+            source->pNext += length;
+            source->nLeft -= length;
+        }
 
         int BytesPerPixelOf(int colourType)
         {
@@ -83,14 +104,21 @@ namespace renderer
 
     int CTexture::DecodePNG(file::TFileHandle* handle)
     {
-        // libpng reads from a stdio stream.
+        // As documented, a given handle must be a stdio read handle.
         if (handle->pFile == nullptr || handle->eType != file::FILE_READ_BINARY)
             return 1;
-        png_byte signature[PNG_SIGNATURE_SIZE];
-        if (file::FileReadUChar(signature, 1, PNG_SIGNATURE_SIZE, handle) != PNG_SIGNATURE_SIZE ||
-            png_sig_cmp(signature, 0, PNG_SIGNATURE_SIZE) != 0)
+        std::vector<unsigned char> bytes;
+        if (!file::ReadRest(handle, static_cast<std::size_t>(MAX_IMAGE_BYTES), &bytes))
             return 1;
-        const std::int64_t remaining = RemainingBytes(handle);
+        return DecodePNGBytes(bytes.data(), bytes.size());
+    }
+
+    int CTexture::DecodePNGBytes(const unsigned char* bytes, std::size_t size)
+    {
+        if (size < PNG_SIGNATURE_SIZE || png_sig_cmp(bytes, 0, PNG_SIGNATURE_SIZE) != 0)
+            return 1;
+        TPngSource source{bytes + PNG_SIGNATURE_SIZE, size - PNG_SIGNATURE_SIZE};
+        const std::int64_t remaining = static_cast<std::int64_t>(source.nLeft);
 
         TPngRead read;
         read.pPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
@@ -102,13 +130,13 @@ namespace renderer
             png_destroy_read_struct(&read.pPng, nullptr, nullptr);
             return 1;
         }
-        const int result = ReadPNGImage(&read, handle->pFile, remaining);
+        const int result = ReadPNGImage(&read, &source, remaining);
         png_destroy_read_struct(&read.pPng, &read.pInfo, nullptr);
         std::free(read.pRows);
         return result;
     }
 
-    int CTexture::ReadPNGImage(void* state, std::FILE* stream, long long remaining)
+    int CTexture::ReadPNGImage(void* state, const void* source, long long remaining)
     {
         TPngRead* read = static_cast<TPngRead*>(state);
         png_structp png = read->pPng;
@@ -117,7 +145,7 @@ namespace renderer
         if (setjmp(png_jmpbuf(png)))
             return 1;
 
-        png_init_io(png, stream);
+        png_set_read_fn(png, const_cast<void*>(source), ReadFromMemory);
         png_set_sig_bytes(png, PNG_SIGNATURE_SIZE);
         // Only IHDR, PLTE, tRNS, IDAT and IEND matter here. Every other chunk
         // is skipped unread: libpng would buffer a text or profile chunk

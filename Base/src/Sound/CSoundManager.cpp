@@ -2,27 +2,29 @@
 
 #include <algorithm>
 
+#include "Core/NoName.h"
+
 namespace snd
 {
 
 namespace
 {
-// The name an entry holds when no source could be made for it.
-const ALuint NO_SOURCE = static_cast<ALuint>(-1);
+// An entry holds NO_NAME when no source could be made for it.
+using core::NO_NAME;
 
-// Generates one source into `name`, preset to NO_SOURCE, so it stays that
+// Generates one source into `name`, preset to NO_NAME, so it stays that
 // when OpenAL makes none (no context, or no sources left). False when OpenAL
 // reported an error; leaves no error pending.
 bool GenerateSource(ALuint* name)
 {
-    *name = NO_SOURCE;
+    *name = NO_NAME;
     alGenSources(1, name);
     return alGetError() == AL_NO_ERROR;
 }
 
 void DeleteSource(ALuint name)
 {
-    if (name != NO_SOURCE)
+    if (name != NO_NAME)
     {
         alDeleteSources(1, &name);
     }
@@ -56,8 +58,8 @@ CSoundManager::CSoundManager()
     m_pSources = new ALuint[m_nNumSources];
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        ALuint name = NO_SOURCE;
-        m_pSources[i] = GenerateSource(&name) ? name : NO_SOURCE;
+        ALuint name = NO_NAME;
+        m_pSources[i] = GenerateSource(&name) ? name : NO_NAME;
     }
     SendListener();
 }
@@ -70,13 +72,13 @@ CSoundManager::CSoundManager()
 unsigned int CSoundManager::ProbeSourceCount() const
 {
     ALuint trial[MAX_SOURCES];
-    std::fill(trial, trial + MAX_SOURCES, NO_SOURCE);
+    std::fill(trial, trial + MAX_SOURCES, NO_NAME);
     unsigned int count = MAX_SOURCES;
     alGetError(); // an error left by earlier calls is not ours
 
     for (unsigned int i = 0; i < MAX_SOURCES; ++i)
     {
-        if (!GenerateSource(&trial[i]) && trial[i] != NO_SOURCE)
+        if (!GenerateSource(&trial[i]) && trial[i] != NO_NAME)
         {
             count = (i > 0) ? i - 1 : 0;
             break;
@@ -95,7 +97,7 @@ CSoundManager::~CSoundManager()
 {
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        if (m_pSources[i] != NO_SOURCE)
+        if (m_pSources[i] != NO_NAME)
         {
             alSourceStop(m_pSources[i]);
             DeleteSource(m_pSources[i]);
@@ -120,7 +122,7 @@ int CSoundManager::GetFreeSoundSource()
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
         const ALuint source = m_pSources[i];
-        if (source == NO_SOURCE)
+        if (source == NO_NAME)
         {
             continue;
         }
@@ -129,14 +131,14 @@ int CSoundManager::GetFreeSoundSource()
             return static_cast<int>(source);
         }
     }
-    return -1;
+    return core::NO_HANDLE;
 }
 
 void CSoundManager::Pause()
 {
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        if (m_pSources[i] != NO_SOURCE && HasState(m_pSources[i], AL_PLAYING))
+        if (m_pSources[i] != NO_NAME && HasState(m_pSources[i], AL_PLAYING))
         {
             alSourcePause(m_pSources[i]);
         }
@@ -148,7 +150,7 @@ void CSoundManager::UnPause()
 {
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        if (m_pSources[i] != NO_SOURCE && HasState(m_pSources[i], AL_PAUSED))
+        if (m_pSources[i] != NO_NAME && HasState(m_pSources[i], AL_PAUSED))
         {
             alSourcePlay(m_pSources[i]);
         }
@@ -160,7 +162,7 @@ void CSoundManager::StopAll()
 {
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        if (m_pSources[i] != NO_SOURCE)
+        if (m_pSources[i] != NO_NAME)
         {
             alSourceStop(m_pSources[i]);
         }
@@ -176,7 +178,7 @@ void CSoundManager::Update(float dt, bool flag)
     unsigned int playing = 0;
     for (unsigned int i = 0; i < m_nNumSources; ++i)
     {
-        if (m_pSources[i] != NO_SOURCE && HasState(m_pSources[i], AL_PLAYING))
+        if (m_pSources[i] != NO_NAME && HasState(m_pSources[i], AL_PLAYING))
         {
             ++playing;
         }
@@ -212,7 +214,7 @@ int CSoundManager::GetSource(unsigned int index) const
 {
     if (index >= m_nNumSources)
     {
-        return -1;
+        return core::NO_HANDLE;
     }
     return static_cast<int>(m_pSources[index]);
 }

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "Render/COpenGLES.h"
 #include "Render/Quad.h"
 
@@ -12,7 +13,7 @@ namespace ui
 
     namespace
     {
-        const unsigned int NO_TEXTURE = static_cast<unsigned int>(-1);
+        using core::NO_NAME;
 
         TColour MakeColour(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
         {
@@ -51,7 +52,7 @@ namespace ui
           m_bTouched(false),
           m_bPressed(false),
           m_fHoldTime(0.0f),
-          m_nBaseTexture(NO_TEXTURE),
+          m_nBaseTexture(NO_NAME),
           m_bDepthWrite(true),
           m_nDepthFunc(GL_LESS),
           m_bBlend(false),
@@ -149,7 +150,7 @@ namespace ui
     void CUIBase::BindForDraw() const
     {
         renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
-        if (m_nBaseTexture != NO_TEXTURE)
+        if (m_nBaseTexture != NO_NAME)
         {
             gl->BindTexture(m_nBaseTexture);
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -1,6 +1,7 @@
 #ifndef SOURCE_UISTATE_CONTROLPROFILE_DIRECTIONBUTTONS_H
 #define SOURCE_UISTATE_CONTROLPROFILE_DIRECTIONBUTTONS_H
 
+#include "GameChoices.h"
 #include "Input/VirtualButtons.h"
 #include "UI/CUIButton.h"
 
@@ -37,7 +38,7 @@ namespace directionbuttons
     template <int Roles>
     const int* MembersOfSide(const int (&sides)[2][Roles], int side)
     {
-        return (side == 0 || side == 1) ? sides[side] : nullptr;
+        return (side == BUTTON_SIDE_LEFT || side == BUTTON_SIDE_RIGHT) ? sides[side] : nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 // Upload of a decoded image as a GL texture.
 #include <GLES/gl.h>
 
+#include "Core/NoName.h"
 #include "Render/COpenGLES.h"
 #include "Render/CTexture.h"
 
@@ -10,8 +11,12 @@ namespace renderer
                          unsigned magFilter, unsigned minFilter)
     {
         if (texture.Load(path, format, handle) != 0)
-            return static_cast<unsigned>(-1);
+            return core::NO_NAME;
+        return TextureUpload(texture, magFilter, minFilter);
+    }
 
+    unsigned TextureUpload(CTexture& texture, unsigned magFilter, unsigned minFilter)
+    {
         GLuint name = 0;
         glGenTextures(1, &name);
         COpenGL::GetInstance()->BindUnitTexture(0, GL_TEXTURE_2D, name, false);
@@ -22,7 +27,7 @@ namespace renderer
         {
             glDeleteTextures(1, &name);
             texture.Free();
-            return static_cast<unsigned>(-1);
+            return core::NO_NAME;
         }
 
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLfloat>(magFilter));

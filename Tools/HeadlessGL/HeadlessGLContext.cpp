@@ -1,10 +1,9 @@
-#include "GLContext.h"
+#include "HeadlessGLContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <gtest/gtest.h>
 
-namespace testsupport
+namespace headlessgl
 {
     namespace
     {
