@@ -53,8 +53,9 @@ namespace renderer
         // baseline starting at (x, y) of the 2D view.
         void Print(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
         // Prints the text as given, the whole text first ringed in the
-        // shadow colour by the rim Load rendered, so that it reads over any
-        // background; a font without a rim prints as Print does.
+        // shadow colour by the rim Load rendered (in place of the drop
+        // shadow), so that it reads over any background; a font without a
+        // rim prints as Print does.
         void PrintOutlined(int x, int y, const char* text);
         bool HasOutline() const;
 

@@ -361,9 +361,12 @@ namespace renderer
         glPushMatrix();
         glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
         glScalef(m_printScale.x, m_printScale.y, 1.0f);
+        // The rim takes the drop shadow's place: the shadow would lie
+        // wholly inside it.
         if (outline)
             DrawOutline(text);
-        ForEachGlyph(text, [this](int code) { DrawAtPen(m_glyphs[code], m_textures[code], m_bShadow); });
+        const bool shadow = m_bShadow && !outline;
+        ForEachGlyph(text, [this, shadow](int code) { DrawAtPen(m_glyphs[code], m_textures[code], shadow); });
         glPopMatrix();
 
         glDisableClientState(GL_VERTEX_ARRAY);
