@@ -304,6 +304,9 @@ TEST_F(Font, OutlineRingsEveryGlyphByItsWidth)
     const Span across = drawn(true, middleY);
     const Span up = drawn(false, middleX);
     ASSERT_NE(across.first, -1);
+    // A width asked for after the load renders nothing.
+    plain.m_fOutline = 2.0f;
+    EXPECT_FALSE(plain.HasOutline());
 
     for (int width : {0, 1, 2, 3})
     {

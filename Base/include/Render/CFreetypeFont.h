@@ -57,6 +57,7 @@ namespace renderer
         // shadow), so that it reads over any background; a font without a
         // rim prints as Print does.
         void PrintOutlined(int x, int y, const char* text);
+        // Whether the last Load rendered a rim.
         bool HasOutline() const;
 
         TFontGlyph m_glyphs[NUM_GLYPHS];

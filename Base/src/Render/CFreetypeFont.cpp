@@ -199,7 +199,7 @@ namespace renderer
         if (FT_Set_Char_Size(ft.face, width, height, 72, 72) != 0)
             return 1;
 
-        if (HasOutline())
+        if (m_fOutline > 0.0f)
         {
             if (FT_Stroker_New(ft.library, &ft.stroker) != 0)
                 return 1;
@@ -338,7 +338,8 @@ namespace renderer
 
     bool CFreetypeFont::HasOutline() const
     {
-        return m_fOutline > 0.0f;
+        // What the last Load rendered, whatever m_fOutline says since.
+        return m_outlineTextures[0] != NO_NAME;
     }
 
     void CFreetypeFont::DrawText(int x, int y, const char* text, bool outline)
