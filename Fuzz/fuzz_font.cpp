@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the font loader as a font file, as the game
-// loads its fonts: the FreeType face, every glyph of codes 0-254 and the
-// glyph size bounds. There is no GL context, so the texture calls do
+// loads its fonts: the FreeType face, every glyph of codes 0-254 with the
+// stroked rim of the white 20, and the glyph size bounds. There is no GL context, so the texture calls do
 // nothing; the glyph bitmaps are still read in full.
 #include <GLES/gl.h>
 
@@ -32,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!scratch.Write(data, size))
         std::abort();
     renderer::CFreetypeFont font;
+    font.m_fOutline = 2.0f;
     const math::CVector4D white(1.0f, 1.0f, 1.0f, 1.0f);
     const int result =
         font.Load(scratch.Path().c_str(), math::CVector2D(FONT_SIZE, FONT_SIZE), true, GL_NEAREST, white, white);

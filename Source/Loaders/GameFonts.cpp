@@ -8,12 +8,15 @@
 namespace GameFonts
 {
     const TFontFile FontFiles[FONT_COUNT] = {
-        {"fonts/QuillfenSans.ttf", true, 20, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
-        {"fonts/QuillfenSans.ttf", true, 24, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
-        {"fonts/QuillfenSans.ttf", false, 13, math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f)},
-        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
-        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(0.92f, 0.63f, 0.08f, 1.0f)},
-        {"fonts/QuillfenSans.ttf", true, 72, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f)},
+        // The white 20 also carries a rim for the lines drawn straight over
+        // the sky (the secret credits); wide enough that they read over a
+        // white cloud.
+        {"fonts/QuillfenSans.ttf", true, 20, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 2.0f},
+        {"fonts/QuillfenSans.ttf", true, 24, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 0.0f},
+        {"fonts/QuillfenSans.ttf", false, 13, math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f), 0.0f},
+        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 0.0f},
+        {"fonts/QuillfenSans.ttf", true, 18, math::CVector4D(0.92f, 0.63f, 0.08f, 1.0f), 0.0f},
+        {"fonts/QuillfenSans.ttf", true, 72, math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 0.0f},
     };
 
     std::vector<renderer::CFreetypeFont*> FontList;
@@ -25,6 +28,7 @@ namespace GameFonts
         // A font whose rendering fails stays in its slot as Load left it.
         Registry::LoadOwned(FontList, FontFiles, [](renderer::CFreetypeFont& font, const TFontFile& row) {
             font.Initialise();
+            font.m_fOutline = row.fOutline;
             const float size = static_cast<float>(row.nSize);
             font.Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour, row.colour);
         });

@@ -30,6 +30,8 @@ namespace GameFonts
         bool bShadow;
         int nSize;
         math::CVector4D colour;
+        // Width in pixels of the rim rendered for outlined text; 0 none.
+        float fOutline;
     };
 
     extern const TFontFile FontFiles[FONT_COUNT];

@@ -79,6 +79,7 @@ void CUIStateSecretCredits::Enter()
         line.m_bHasFont = font != nullptr;
         line.m_nAlignment = 1;
         line.m_position = math::CVector2D(240.0f, LineHeights[k]);
+        line.m_bOutline = true;
     }
     ShowPage();
 }
@@ -87,7 +88,6 @@ void CUIStateSecretCredits::ShowPage()
 {
     for (int k = 0; k < NUM_LINES; ++k)
         m_textLines[k].SetText(messages[NUM_LINES * m_nPage + k]);
-    m_lineBackings.Layout(m_textLines, NUM_LINES);
 }
 
 void CUIStateSecretCredits::Exit()
@@ -149,7 +149,6 @@ void CUIStateSecretCredits::DrawLogo() const
 void CUIStateSecretCredits::Draw()
 {
     DrawLogo();
-    m_lineBackings.Draw();
     for (ui::CUIStaticText& line : m_textLines)
         line.Draw();
 }

@@ -4,7 +4,6 @@
 #include "State/IState.h"
 #include "UI/CUIButton.h"
 #include "UI/CUIStaticText.h"
-#include "UIState/CLineBackings.h"
 #include "UIState/CUIStateBase.h"
 
 namespace mdl
@@ -14,8 +13,9 @@ namespace mdl
 
 // The hidden credits: the 3D logo turning about its vertical axis under its
 // own light, and two pages of nine centred lines that alternate every 10
-// seconds, each run of lines on a dark band so it reads over the clouds. A
-// tap anywhere returns to the main menu.
+// seconds, each line ringed in a dark outline so it reads over the clouds
+// while the logo and sky show around its letters. A tap anywhere returns to
+// the main menu.
 class CUIStateSecretCredits : public CUIStateBase, public IState
 {
 public:
@@ -49,8 +49,6 @@ public:
     ui::CUIButton m_exitButton;
     // Borrowed from the model registry; null draws no logo.
     mdl::CModelQFM* m_pLogoModel;
-    // Drawn between the logo and the lines; laid out with each page.
-    CLineBackings m_lineBackings;
 
 private:
     void ShowPage();

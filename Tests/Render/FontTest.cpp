@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,73 @@ TEST_F(Font, ShadowIsDrawnBelowAndRightOfEveryGlyph)
     }
 }
 
+// A rim of w pixels widens what an "I" covers by w on every side, in the
+// shadow colour under the fill; without a rim PrintOutlined draws exactly
+// what Print draws, and the caller's depth writes come back as they were.
+TEST_F(Font, OutlineRingsEveryGlyphByItsWidth)
+{
+    renderer::CFreetypeFont plain;
+    ASSERT_EQ(Load(plain, 64.0f), 0);
+    const renderer::TFontGlyph& g = plain.m_glyphs['I'];
+    const int middleX = 100 + static_cast<int>(g.offset.x + g.corner[1].x / 2);
+    const int middleY = 100 + static_cast<int>(g.corner[2].y) / 2;
+    // The pixels that are not the grey background, across and up the middle.
+    const auto drawn = [this](bool across, int at) {
+        Span span;
+        for (int i = 0; i < (across ? 480 : 320); ++i)
+            Extend(span, i, std::abs(Red(across ? i : at, across ? at : i) - 128) > 2);
+        return span;
+    };
+
+    Clear(0.5f);
+    plain.Print(100, 100, "I");
+    ReadBack();
+    const std::vector<std::uint8_t> printed = m_pixels;
+    const Span across = drawn(true, middleY);
+    const Span up = drawn(false, middleX);
+    ASSERT_NE(across.first, -1);
+    // A width asked for after the load renders nothing.
+    plain.m_fOutline = 2.0f;
+    EXPECT_FALSE(plain.HasOutline());
+
+    for (int width : {0, 1, 2, 3})
+    {
+        SCOPED_TRACE("outline " + std::to_string(width));
+        renderer::CFreetypeFont font;
+        font.m_fOutline = static_cast<float>(width);
+        ASSERT_EQ(Load(font, 64.0f), 0);
+        EXPECT_EQ(font.HasOutline(), width > 0);
+        Gl().DepthMode(true, GL_LESS);
+        Clear(0.5f);
+        font.PrintOutlined(100, 100, "I");
+        ReadBack();
+        if (width == 0)
+        {
+            EXPECT_EQ(m_pixels, printed);
+            continue;
+        }
+        const Span ringedAcross = drawn(true, middleY);
+        const Span ringedUp = drawn(false, middleX);
+        EXPECT_NEAR(ringedAcross.first, across.first - width, 1);
+        EXPECT_NEAR(ringedAcross.last, across.last + width, 1);
+        EXPECT_NEAR(ringedUp.first, up.first - width, 1);
+        EXPECT_NEAR(ringedUp.last, up.last + width, 1);
+        EXPECT_GT(Red(middleX, middleY), 250) << "the fill lies on top";
+        // Inside the rim's soft outer edge it is the opaque shadow colour.
+        if (width >= 2)
+        {
+            EXPECT_LT(Red(across.first - 1, middleY), 10);
+            EXPECT_LT(Red(across.last + 1, middleY), 10);
+            EXPECT_LT(Red(middleX, up.first - 1), 10);
+            EXPECT_LT(Red(middleX, up.last + 1), 10);
+        }
+        EXPECT_TRUE(Gl().IsDepthWriteEnabled());
+        GLboolean mask = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+        EXPECT_EQ(mask, GL_TRUE);
+    }
+}
+
 // Text switches lighting off through the renderer's cache, so the cache and
 // GL agree afterwards and the next enable is not skipped.
 TEST_F(Font, PrintSwitchesLightingOffThroughTheCache)
@@ -319,10 +387,15 @@ TEST_F(Font, LongTextIsCutAt255Characters)
 TEST_F(Font, ReleaseDeletesTheGlyphTextures)
 {
     renderer::CFreetypeFont font;
+    font.m_fOutline = 2.0f;
     ASSERT_EQ(Load(font, 13.0f), 0);
     const unsigned int a = font.m_textures['A'];
+    const unsigned int rim = font.m_outlineTextures['A'];
     ASSERT_TRUE(glIsTexture(a));
+    ASSERT_TRUE(glIsTexture(rim));
     font.Release();
     EXPECT_FALSE(glIsTexture(a));
+    EXPECT_FALSE(glIsTexture(rim));
     EXPECT_EQ(font.m_textures['A'], NO_NAME);
+    EXPECT_EQ(font.m_outlineTextures['A'], NO_NAME);
 }

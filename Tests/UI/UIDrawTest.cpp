@@ -422,6 +422,39 @@ namespace
         EXPECT_TRUE(Gl().IsDepthWriteEnabled());
     }
 
+    // Only a text that asks for it gets its font's rim: dark pixels around
+    // the letters over a grey background.
+    TEST_F(TextDraw, AnOutlinedTextPrintsWithItsFontsRim)
+    {
+        renderer::CFreetypeFont ringed;
+        ringed.m_fOutline = 2.0f;
+        const math::CVector4D white(1.0f, 1.0f, 1.0f, 1.0f);
+        ASSERT_EQ(ringed.Load(FONT_FILE, math::CVector2D(20.0f, 20.0f), false, GL_NEAREST, white, white), 0);
+        for (bool outline : {false, true})
+        {
+            Gl().ClearColour(0.5f, 0.5f, 0.5f, 1.0f);
+            Gl().ClearScreen();
+            ui::CUIStaticText widget;
+            widget.m_position = math::CVector2D(240.0f, 160.0f);
+            widget.m_pFont = &ringed;
+            widget.m_bHasFont = true;
+            widget.m_bOutline = outline;
+            widget.SetText("HHHH");
+            widget.Draw();
+            ReadBack();
+            int dark = 0;
+            int lit = 0;
+            for (int y = 140; y < 180; ++y)
+                for (int x = 180; x < 300; ++x)
+                {
+                    dark += At(x, y)[0] < 20;
+                    lit += At(x, y)[0] > 250;
+                }
+            EXPECT_EQ(dark > 100, outline);
+            EXPECT_GT(lit, 100) << outline;
+        }
+    }
+
     TEST_F(TextDraw, WithoutFontNothingIsPrinted)
     {
         Clear();

@@ -5,6 +5,8 @@
 #include "Math/CVector.h"
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
+struct FT_StrokerRec_;
 
 namespace renderer
 {
@@ -50,6 +52,13 @@ namespace renderer
         // Prints the formatted text (at most 255 characters) with its
         // baseline starting at (x, y) of the 2D view.
         void Print(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+        // Prints the text as given, the whole text first ringed in the
+        // shadow colour by the rim Load rendered (in place of the drop
+        // shadow), so that it reads over any background; a font without a
+        // rim prints as Print does.
+        void PrintOutlined(int x, int y, const char* text);
+        // Whether the last Load rendered a rim.
+        bool HasOutline() const;
 
         TFontGlyph m_glyphs[NUM_GLYPHS];
         file::TFile m_file;
@@ -60,13 +69,31 @@ namespace renderer
         bool m_bShadow;
         math::CVector2D m_charSize;
         math::CVector2D m_printScale;
+        // Width in pixels (at most 8) of the rim that Load renders around
+        // every glyph for PrintOutlined, set before Load; 0, as Initialise
+        // leaves it, renders none.
+        float m_fOutline;
+        TFontGlyph m_outlineGlyphs[NUM_GLYPHS];
+        unsigned int m_outlineTextures[NUM_GLYPHS];
 
     private:
         void ClearGlyphs();
-        bool RenderGlyph(FT_FaceRec_* face, int code, unsigned int filter, int maxSize);
+        bool RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, unsigned int filter, int maxSize);
+        void RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, unsigned int filter, int maxSize);
+        // Renders the glyph (taking it over) into the texture and places it;
+        // false when FreeType fails.
+        bool BakeGlyph(FT_GlyphRec_* glyph, unsigned int texture, unsigned int filter, int maxSize, int advance,
+                       TFontGlyph& out) const;
         void FillGlyph(TFontGlyph& glyph, int left, int top, int width, int rows, int texWidth, int texHeight,
                        int advance) const;
-        void DrawText(int x, int y, const char* text);
+        void DrawText(int x, int y, const char* text, bool outline);
+        void DrawOutline(const char* text);
+        void DrawAtPen(const TFontGlyph& glyph, unsigned int texture, bool shadow);
+        // Calls draw(code) for each character of the text with the
+        // model-view matrix at its pen position; the matrix is as before
+        // afterwards.
+        template <typename DrawAtPenOf>
+        void ForEachGlyph(const char* text, DrawAtPenOf draw);
         static void DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours);
     };
 }

@@ -37,6 +37,9 @@ namespace ui
         math::CVector2D m_drawPosition;
         math::CVector2D m_halfExtents;
         bool m_bHighlight;
+        // Printed with the font's rim around the glyphs, for text over a
+        // busy background; off by default.
+        bool m_bOutline;
     };
 }
 

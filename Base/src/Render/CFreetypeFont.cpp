@@ -11,6 +11,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include "Core/CoreFunctions.h"
 #include "Core/NoName.h"
@@ -27,6 +28,8 @@ namespace renderer
         // Character sizes in points (pixels) that a font is rendered at.
         constexpr float MIN_CHAR_SIZE = 1.0f;
         constexpr float MAX_CHAR_SIZE = 4096.0f;
+        // Pixels; a wider rim would swallow the glyphs.
+        constexpr float MAX_OUTLINE = 8.0f;
 
         bool IsRenderableSize(const math::CVector2D& size)
         {
@@ -98,8 +101,11 @@ namespace renderer
         {
             FT_Library library = nullptr;
             FT_Face face = nullptr;
+            FT_Stroker stroker = nullptr;
             ~TFreetypeSession()
             {
+                if (stroker != nullptr)
+                    FT_Stroker_Done(stroker);
                 if (face != nullptr)
                     FT_Done_Face(face);
                 if (library != nullptr)
@@ -122,6 +128,8 @@ namespace renderer
     {
         for (unsigned int& name : m_textures)
             name = NO_NAME;
+        for (unsigned int& name : m_outlineTextures)
+            name = NO_NAME;
         Initialise();
     }
 
@@ -134,6 +142,7 @@ namespace renderer
     {
         m_file.Clear();
         m_bShadow = false;
+        m_fOutline = 0.0f;
         m_charSize = math::CVector2D(10.0f, 10.0f);
         m_topColour = math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f);
         m_bottomColour = math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f);
@@ -145,11 +154,14 @@ namespace renderer
 
     void CFreetypeFont::Release()
     {
-        for (unsigned int& name : m_textures)
+        for (unsigned int* names : {m_textures, m_outlineTextures})
         {
-            if (name != NO_NAME)
-                glDeleteTextures(1, &name);
-            name = NO_NAME;
+            for (int code = 0; code < NUM_GLYPHS; ++code)
+            {
+                if (names[code] != NO_NAME)
+                    glDeleteTextures(1, &names[code]);
+                names[code] = NO_NAME;
+            }
         }
     }
 
@@ -158,6 +170,7 @@ namespace renderer
         for (int code = 0; code < NUM_GLYPHS; ++code)
         {
             m_glyphs[code] = TFontGlyph();
+            m_outlineGlyphs[code] = TFontGlyph();
             m_advance[code] = 0;
         }
     }
@@ -186,11 +199,20 @@ namespace renderer
         if (FT_Set_Char_Size(ft.face, width, height, 72, 72) != 0)
             return 1;
 
+        if (m_fOutline > 0.0f)
+        {
+            if (FT_Stroker_New(ft.library, &ft.stroker) != 0)
+                return 1;
+            FT_Stroker_Set(ft.stroker, static_cast<FT_Fixed>(std::min(m_fOutline, MAX_OUTLINE) * 64.0f),
+                           FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            glGenTextures(NUM_GLYPHS, m_outlineTextures);
+        }
+
         glGenTextures(NUM_GLYPHS, m_textures);
         const int maxSize = COpenGL::GetInstance()->m_nMaxTextureSize;
         for (int code = 0; code < NUM_GLYPHS; ++code)
         {
-            if (!RenderGlyph(ft.face, code, filter, maxSize))
+            if (!RenderGlyph(ft.face, ft.stroker, code, filter, maxSize))
             {
                 // A half-made font measures and draws nothing rather than
                 // part of its characters.
@@ -201,14 +223,50 @@ namespace renderer
         return 0;
     }
 
-    bool CFreetypeFont::RenderGlyph(FT_FaceRec_* face, int code, unsigned int filter, int maxSize)
+    bool CFreetypeFont::RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, unsigned int filter,
+                                    int maxSize)
     {
         const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
         if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 || !IsPlausibleGlyph(face->glyph->metrics, m_charSize))
             return false;
+        m_advance[code] = static_cast<int>(face->glyph->advance.x >> 6);
         FT_Glyph glyph = nullptr;
         if (FT_Get_Glyph(face->glyph, &glyph) != 0)
             return false;
+        if (stroker != nullptr)
+            RenderOutline(glyph, stroker, code, filter, maxSize);
+        return BakeGlyph(glyph, m_textures[code], filter, maxSize, m_advance[code], m_glyphs[code]);
+    }
+
+    void CFreetypeFont::RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, unsigned int filter,
+                                      int maxSize)
+    {
+        // The outer border of the stroked outline covers the glyph and the
+        // rim around it. A glyph that cannot be stroked (not an outline)
+        // simply gets no rim.
+        FT_Glyph rim = nullptr;
+        if (FT_Glyph_Copy(glyph, &rim) != 0)
+            return;
+        if (FT_Glyph_StrokeBorder(&rim, stroker, 0, 1) != 0)
+        {
+            FT_Done_Glyph(rim);
+            return;
+        }
+        if (!BakeGlyph(rim, m_outlineTextures[code], filter, maxSize, m_advance[code], m_outlineGlyphs[code]))
+        {
+            m_outlineGlyphs[code] = TFontGlyph();
+            return;
+        }
+        TFontGlyph& g = m_outlineGlyphs[code];
+        // In the shadow colour, at the shadow's depth.
+        g.offset.z += m_glyphs[code].shadowOffset.z;
+        for (int corner = 0; corner < 4; ++corner)
+            g.colour[corner] = g.shadowColour[corner];
+    }
+
+    bool CFreetypeFont::BakeGlyph(FT_GlyphRec_* glyph, unsigned int texture, unsigned int filter, int maxSize,
+                                  int advance, TFontGlyph& out) const
+    {
         if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
         {
             FT_Done_Glyph(glyph);
@@ -220,12 +278,8 @@ namespace renderer
         const int bitmapRows = static_cast<int>(bitmap.rows);
         const int texWidth = GetNextPowerOfTwo(bitmapWidth, maxSize);
         const int texHeight = GetNextPowerOfTwo(bitmapRows, maxSize);
-        UploadGlyphTexture(m_textures[code], filter, texWidth, texHeight,
-                           GlyphTexels(bitmap, texWidth, texHeight));
-
-        m_advance[code] = static_cast<int>(face->glyph->advance.x >> 6);
-        FillGlyph(m_glyphs[code], bitmapGlyph->left, bitmapGlyph->top, bitmapWidth, bitmapRows, texWidth,
-                  texHeight, m_advance[code]);
+        UploadGlyphTexture(texture, filter, texWidth, texHeight, GlyphTexels(bitmap, texWidth, texHeight));
+        FillGlyph(out, bitmapGlyph->left, bitmapGlyph->top, bitmapWidth, bitmapRows, texWidth, texHeight, advance);
         FT_Done_Glyph(glyph);
         return true;
     }
@@ -273,10 +327,22 @@ namespace renderer
         va_start(args, format);
         std::vsnprintf(text, sizeof(text), format, args);
         va_end(args);
-        DrawText(x, y, text);
+        DrawText(x, y, text, false);
     }
 
-    void CFreetypeFont::DrawText(int x, int y, const char* text)
+    void CFreetypeFont::PrintOutlined(int x, int y, const char* text)
+    {
+        if (text != nullptr)
+            DrawText(x, y, text, HasOutline());
+    }
+
+    bool CFreetypeFont::HasOutline() const
+    {
+        // What the last Load rendered, whatever m_fOutline says since.
+        return m_outlineTextures[0] != NO_NAME;
+    }
+
+    void CFreetypeFont::DrawText(int x, int y, const char* text, bool outline)
     {
         COpenGL* gl = COpenGL::GetInstance();
         // Through the cache, so the renderer's lighting flag stays true.
@@ -296,6 +362,60 @@ namespace renderer
         glPushMatrix();
         glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
         glScalef(m_printScale.x, m_printScale.y, 1.0f);
+        // The rim takes the drop shadow's place: the shadow would lie
+        // wholly inside it.
+        if (outline)
+            DrawOutline(text);
+        const bool shadow = m_bShadow && !outline;
+        ForEachGlyph(text, [this, shadow](int code) { DrawAtPen(m_glyphs[code], m_textures[code], shadow); });
+        glPopMatrix();
+
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl->AlphaMode(false, GL_GREATER, 0.0f);
+    }
+
+    void CFreetypeFont::DrawOutline(const char* text)
+    {
+        // The whole rim goes first, so that no glyph's rim covers the fill
+        // of its neighbour, and writes no depth, so that overlapping rims
+        // blend rather than hide one another or the fill.
+        COpenGL* gl = COpenGL::GetInstance();
+        const bool depthWrite = gl->IsDepthWriteEnabled();
+        const unsigned depthFunc = gl->GetDepthFunc();
+        gl->DepthMode(false, depthFunc);
+        ForEachGlyph(text, [this](int code) {
+            // Spaces have no rim to draw.
+            const TFontGlyph& rim = m_outlineGlyphs[code];
+            if (rim.corner[3].x > 0.0f && rim.corner[3].y > 0.0f)
+                DrawAtPen(rim, m_outlineTextures[code], false);
+        });
+        gl->DepthMode(depthWrite, depthFunc);
+    }
+
+    void CFreetypeFont::DrawAtPen(const TFontGlyph& glyph, unsigned int texture, bool shadow)
+    {
+        COpenGL::GetInstance()->BindTexture(texture);
+        glPushMatrix();
+        glTranslatef(glyph.offset.x, glyph.offset.y, glyph.offset.z);
+        glTranslatef(glyph.bearing.x, glyph.bearing.y, glyph.bearing.z);
+        if (shadow)
+        {
+            glPushMatrix();
+            glTranslatef(glyph.shadowOffset.x, glyph.shadowOffset.y, glyph.shadowOffset.z);
+            DrawGlyph(glyph, glyph.shadowColour);
+            glPopMatrix();
+        }
+        DrawGlyph(glyph, glyph.colour);
+        glPopMatrix();
+    }
+
+    template <typename DrawAtPenOf>
+    void CFreetypeFont::ForEachGlyph(const char* text, DrawAtPenOf draw)
+    {
+        glPushMatrix();
         float lineWidth = 0.0f;
         for (const char* p = text; *p != '\0'; ++p)
         {
@@ -308,34 +428,12 @@ namespace renderer
             }
             if (code >= NUM_GLYPHS)
                 continue;
+            draw(static_cast<int>(code));
             const TFontGlyph& glyph = m_glyphs[code];
-            gl->BindTexture(m_textures[code]);
-            if (m_bShadow)
-            {
-                glPushMatrix();
-                glTranslatef(glyph.offset.x, glyph.offset.y, glyph.offset.z);
-                glTranslatef(glyph.bearing.x, glyph.bearing.y, glyph.bearing.z);
-                glPushMatrix();
-                glTranslatef(glyph.shadowOffset.x, glyph.shadowOffset.y, glyph.shadowOffset.z);
-                DrawGlyph(glyph, glyph.shadowColour);
-                glPopMatrix();
-                glPopMatrix();
-            }
-            glPushMatrix();
-            glTranslatef(glyph.offset.x, glyph.offset.y, glyph.offset.z);
-            glTranslatef(glyph.bearing.x, glyph.bearing.y, glyph.bearing.z);
-            DrawGlyph(glyph, glyph.colour);
-            glPopMatrix();
             glTranslatef(glyph.advance.x, glyph.advance.y, glyph.advance.z);
             lineWidth += glyph.advance.x;
         }
         glPopMatrix();
-
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
-        gl->BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        gl->AlphaMode(false, GL_GREATER, 0.0f);
     }
 
     void CFreetypeFont::DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours)

@@ -15,7 +15,8 @@ namespace ui
           m_nAlignment(1),
           m_drawPosition(0.0f, 0.0f),
           m_halfExtents(1.0f, 1.0f),
-          m_bHighlight(false)
+          m_bHighlight(false),
+          m_bOutline(false)
     {
     }
 
@@ -63,8 +64,12 @@ namespace ui
         ApplyDrawModes(m_bDepthWrite, m_nDepthFunc);
         if (m_bHasFont && m_pFont != nullptr && m_nTextLength > 0)
         {
-            m_pFont->Print(static_cast<int>(m_drawPosition.x), static_cast<int>(m_drawPosition.y), "%s",
-                           m_szText);
+            const int x = static_cast<int>(m_drawPosition.x);
+            const int y = static_cast<int>(m_drawPosition.y);
+            if (m_bOutline)
+                m_pFont->PrintOutlined(x, y, m_szText);
+            else
+                m_pFont->Print(x, y, "%s", m_szText);
         }
         RestoreDrawState();
     }

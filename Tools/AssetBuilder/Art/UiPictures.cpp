@@ -235,13 +235,6 @@ void CreditsText(Canvas& c)
             DrawTextCentred(cr, line.text, w / 2, line.y, w - 8, style);
         }
     });
-    // Stretched behind the secret credits' lines: one flat colour, so it
-    // stretches to any size unchanged.
-    Paint(c, UiId::CreditsBacking, [](cairo_t* cr, double w, double h) {
-        cairo_rectangle(cr, 0, 0, w, h);
-        SetColour(cr, kTextBacking);
-        cairo_fill(cr);
-    });
 }
 
 // ---- Pilots -----------------------------------------------------------------

@@ -64,7 +64,6 @@ namespace art {
     X(CreditsLit, 692, 314, 92, 26)                            \
     X(CreditsLogo, 400, 450, 72, 64)                           \
     X(CreditsText, 240, 594, 240, 240)                         \
-    X(CreditsBacking, 680, 0, 16, 16)                          \
     /* pilots and planes */                                    \
     X(PilotCard0, 0, 834, 128, 110)                            \
     X(PilotCard1, 128, 834, 128, 110)                          \
@@ -183,7 +182,7 @@ inline constexpr UiRect kUiRects[] = {
 
 inline constexpr std::size_t kUiRectCount = sizeof(kUiRects) / sizeof(kUiRects[0]);
 static_assert(kUiRectCount == static_cast<std::size_t>(UiId::Count), "UI table and ids out of step");
-static_assert(kUiRectCount == 140, "the screens cut 140 pictures from the UI atlas");
+static_assert(kUiRectCount == 139, "the screens cut 139 pictures from the UI atlas");
 
 constexpr const AtlasRegion& UiRectOf(UiId id)
 {
