@@ -1,4 +1,5 @@
-#pragma once
+#ifndef BASE_CORE_SANITIZERDEFAULTS_H
+#define BASE_CORE_SANITIZERDEFAULTS_H
 // Include in exactly one source file of each program.
 //
 // Mesa loads its driver with dlopen and unloads it when the display is
@@ -10,4 +11,6 @@ extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }
+#endif
+
 #endif
