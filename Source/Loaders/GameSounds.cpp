@@ -66,7 +66,10 @@ namespace GameSounds
             SoundList.push_back(LoadBuffer(path));
     }
 
-    unsigned int GetGameSound(ESounds sound) { return Registry::Entry(SoundList, sound, Registry::NO_NAME); }
+    unsigned int GetGameSound(ESounds sound)
+    {
+        return Registry::Entry(SoundList, sound, Registry::NO_NAME);
+    }
 
     void DeleteGameSounds()
     {

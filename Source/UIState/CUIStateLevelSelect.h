@@ -21,7 +21,6 @@ namespace mdl
 class CUIStateLevelSelect : public CUIStateBase, public IState
 {
 public:
-
     explicit CUIStateLevelSelect(CStateManager& manager);
     ~CUIStateLevelSelect() override;
 

@@ -15,7 +15,6 @@
 class CUIStateModeSelect : public CUIStateBase, public IState
 {
 public:
-
     explicit CUIStateModeSelect(CStateManager& manager);
     ~CUIStateModeSelect() override;
 

@@ -16,7 +16,6 @@
 class CUIStatePlimmetSelect : public CUIStateBase, public IState
 {
 public:
-
     explicit CUIStatePlimmetSelect(CStateManager& manager);
     ~CUIStatePlimmetSelect() override;
 

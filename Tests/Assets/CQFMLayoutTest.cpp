@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "LittleEndianBytes.h"
 #include "Loaders/CQFMLayout.h"
