@@ -39,20 +39,18 @@ std::vector<std::string> CSoundWatch::TakeStarted()
         TSourceSeen now;
         if (source != -1)
         {
-            ALint state = AL_INITIAL, buffer = 0, offset = 0, looping = AL_FALSE;
+            ALint state = AL_INITIAL, buffer = 0;
             alGetSourcei(static_cast<ALuint>(source), AL_SOURCE_STATE, &state);
             alGetSourcei(static_cast<ALuint>(source), AL_BUFFER, &buffer);
-            alGetSourcei(static_cast<ALuint>(source), AL_SAMPLE_OFFSET, &offset);
-            alGetSourcei(static_cast<ALuint>(source), AL_LOOPING, &looping);
             now.bPlaying = state == AL_PLAYING;
-            now.bLooping = looping == AL_TRUE;
             now.nBuffer = static_cast<unsigned int>(buffer);
-            now.nOffset = offset;
+            now.nHandOuts = pool->GetHandOuts(i);
         }
         const TSourceSeen& before = m_seen[i];
-        // A looping sound's offset falls back at every turn of the loop.
-        const bool rewound = !now.bLooping && now.nOffset < before.nOffset;
-        const bool restarted = before.bPlaying && (now.nBuffer != before.nBuffer || rewound);
+        // Every play takes its source from the pool first, so a source that
+        // plays on after a new hand-out was played again. Its playing offset
+        // is no guide: OpenAL may report 0 for a sound that is just ending.
+        const bool restarted = before.bPlaying && (now.nBuffer != before.nBuffer || now.nHandOuts != before.nHandOuts);
         if (now.bPlaying && (!before.bPlaying || restarted))
             started.push_back(SoundName(now.nBuffer));
         m_seen[i] = now;

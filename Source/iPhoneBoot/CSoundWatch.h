@@ -6,9 +6,9 @@
 
 // Tells the trace which sound effects started since the last look. Sounds
 // are fire-and-forget, so it watches the pool's sources: a source that now
-// plays and did not before, or plays its buffer from an earlier point than
-// before (a restart), started a sound. A sound that starts and ends between
-// two looks is not seen.
+// plays and did not before, or that the pool has handed out again since (a
+// restart), started a sound. A sound that starts and ends between two looks
+// is not seen.
 class CSoundWatch
 {
 public:
@@ -19,9 +19,8 @@ private:
     struct TSourceSeen
     {
         bool bPlaying = false;
-        bool bLooping = false;
         unsigned int nBuffer = 0;
-        int nOffset = 0;
+        unsigned int nHandOuts = 0;
     };
 
     std::vector<TSourceSeen> m_seen;

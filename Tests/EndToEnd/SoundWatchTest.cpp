@@ -63,3 +63,23 @@ TEST_F(SoundWatchTest, ASoundIsReportedOnceWhenItStartsAndAgainWhenRestarted)
     Play();
     EXPECT_EQ(m_watch.TakeStarted(), std::vector<std::string>{Name()});
 }
+
+// Between two looks a sound may end and be played again on the same source;
+// every play takes its source from the pool, and that hand-out tells the
+// restart. OpenAL may read a sound that is just ending as playing from offset
+// 0: without a hand-out that is the same sound, not a new one.
+TEST_F(SoundWatchTest, ARestartIsAHandOutNotAnOffsetThatFell)
+{
+    Play();
+    alSourcei(static_cast<ALuint>(m_source), AL_SAMPLE_OFFSET, 11025);
+    ASSERT_EQ(m_watch.TakeStarted(), std::vector<std::string>{Name()});
+
+    alSourcei(static_cast<ALuint>(m_source), AL_SAMPLE_OFFSET, 0);
+    EXPECT_TRUE(m_watch.TakeStarted().empty()) << "the offset fell, but nobody played the source again";
+
+    alSourcei(static_cast<ALuint>(m_source), AL_SAMPLE_OFFSET, 11025);
+    alSourceStop(static_cast<ALuint>(m_source));
+    ASSERT_EQ(snd::CSoundManager::GetInstance()->GetFreeSoundSource(), m_source);
+    Play();
+    EXPECT_EQ(m_watch.TakeStarted(), std::vector<std::string>{Name()}) << "ended and played again between looks";
+}

@@ -3,6 +3,8 @@
 
 #include <AL/al.h>
 
+#include <vector>
+
 #include "Core/DebugAssert.h"
 #include "Math/CVector.h"
 #include "Sound/CSound.h" // what the pool's users decode their buffers with
@@ -40,13 +42,8 @@ namespace snd
     //         alSourcePlay(name);
     //     }
     //
-    // The caller forgets the name after playing it: the source is free again as
-    // soon as the sound ends. A looping sound (an engine) keeps its name while it
-    // plays and stops the source when it is done.
-    //
     // Every parameter is set at every play: the source may last have played
-    // someone else's sound with other settings. Without a device every entry is
-    // -1, GetFreeSoundSource gives -1 and nothing plays.
+    // someone else's sound. Without a device every entry is -1 and nothing plays.
     //
     // Pause and UnPause are the halt of a run and the application losing focus;
     // StopAll is the end of a run. Shutdown may run after OpenAL is gone (the
@@ -96,6 +93,8 @@ namespace snd
         // Entries are in pool order; an entry that holds no source is -1.
         unsigned int GetNumSources() const { return m_nNumSources; }
         int GetSource(unsigned int index) const;
+        // How often entry `index` was handed out (0 outside the pool).
+        unsigned int GetHandOuts(unsigned int index) const;
         unsigned int GetNumPlaying() const { return m_nNumPlaying; }
         int GetState() const { return m_nState; }
 
@@ -113,6 +112,7 @@ namespace snd
         unsigned int m_nNumSources;
         unsigned int m_nNumPlaying;
         ALuint* m_pSources;
+        std::vector<unsigned int> m_handOuts; // per entry, for diagnostics
         math::CVector3D m_listenerPos;
         math::CVector3D m_listenerAt;
         math::CVector3D m_listenerUp;

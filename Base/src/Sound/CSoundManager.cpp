@@ -56,6 +56,7 @@ namespace snd
         m_nNumSources = ProbeSourceCount();
 
         m_pSources = new ALuint[m_nNumSources];
+        m_handOuts.assign(m_nNumSources, 0u);
         for (unsigned int i = 0; i < m_nNumSources; ++i)
         {
             ALuint name = NO_NAME;
@@ -128,6 +129,7 @@ namespace snd
             }
             if (HasState(source, AL_STOPPED) || HasState(source, AL_INITIAL))
             {
+                ++m_handOuts[i];
                 return static_cast<int>(source);
             }
         }
@@ -217,6 +219,11 @@ namespace snd
             return core::NO_HANDLE;
         }
         return static_cast<int>(m_pSources[index]);
+    }
+
+    unsigned int CSoundManager::GetHandOuts(unsigned int index) const
+    {
+        return index < m_handOuts.size() ? m_handOuts[index] : 0u;
     }
 
 } // namespace snd
