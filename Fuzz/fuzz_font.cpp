@@ -23,8 +23,7 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const fuzzsupport::CScratchFile scratch("flitwing-fuzz-font", "font.ttf");
-    static const bool ready = []
-    {
+    static const bool ready = [] {
         renderer::COpenGL::Initialise();
         renderer::COpenGL::GetInstance()->m_nMaxTextureSize = TEXTURE_SIZE;
         return true;

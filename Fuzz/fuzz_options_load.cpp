@@ -8,10 +8,10 @@
 namespace
 {
 
-    bool InRange(int value, int high)
-    {
-        return value >= 0 && value <= high;
-    }
+bool InRange(int value, int high)
+{
+    return value >= 0 && value <= high;
+}
 
 } // namespace
 

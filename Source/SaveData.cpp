@@ -18,102 +18,93 @@ static_assert(sizeof(int) == 4, "the options file holds 32-bit integers");
 namespace
 {
 
-    const std::uint16_t RECORDS_TAG = 1;
-    const std::uint16_t RECORDS_CHECK = 0x094A;
-    const std::uint16_t OPTIONS_TAG = 2;
-    const std::uint16_t OPTIONS_CHECK = 4;
+const std::uint16_t RECORDS_TAG = 1;
+const std::uint16_t RECORDS_CHECK = 0x094A;
+const std::uint16_t OPTIONS_TAG = 2;
+const std::uint16_t OPTIONS_CHECK = 4;
 
-    const int RECORD_COUNT = SCORED_MODE_COUNT * DIFFICULTY_COUNT * LOCATION_COUNT * RECORD_PLACES;
-    const int HEADER_SIZE = 4;
-    const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
-    const int SAVED_OPTION_COUNT = 5;
-    const int OPTIONS_FILE_SIZE = HEADER_SIZE + SAVED_OPTION_COUNT * 4;
+const int RECORD_COUNT = SCORED_MODE_COUNT * DIFFICULTY_COUNT * LOCATION_COUNT * RECORD_PLACES;
+const int HEADER_SIZE = 4;
+const int RECORDS_FILE_SIZE = HEADER_SIZE + RECORD_COUNT * static_cast<int>(sizeof(TRecordEntry));
+const int SAVED_OPTION_COUNT = 5;
+const int OPTIONS_FILE_SIZE = HEADER_SIZE + SAVED_OPTION_COUNT * 4;
 
-    const char RECORDS_FILE_NAME[] = "FWScores.sav";
-    const char OPTIONS_FILE_NAME[] = "FWOptions.sav";
-    static_assert(core::iphone::MAX_DOCUMENTS_PATH_LENGTH + sizeof(OPTIONS_FILE_NAME) + 1 <= SAVE_PATH_SIZE &&
-                      sizeof(RECORDS_FILE_NAME) <= sizeof(OPTIONS_FILE_NAME),
-                  "the longest documents path leaves room for a slash, each name and its terminator");
+const char RECORDS_FILE_NAME[] = "FWScores.sav";
+const char OPTIONS_FILE_NAME[] = "FWOptions.sav";
+static_assert(core::iphone::MAX_DOCUMENTS_PATH_LENGTH + sizeof(OPTIONS_FILE_NAME) + 1 <= SAVE_PATH_SIZE &&
+                  sizeof(RECORDS_FILE_NAME) <= sizeof(OPTIONS_FILE_NAME),
+              "the longest documents path leaves room for a slash, each name and its terminator");
 
-    // Default (pilot, plane) per [mode - 1][location][place].
-    const std::uint16_t DefaultRecordPilots[SCORED_MODE_COUNT][LOCATION_COUNT][RECORD_PLACES][2] = {
-        {{{3, 2}, {0, 1}, {2, 0}},
-         {{1, 2}, {2, 2}, {4, 1}},
-         {{0, 2}, {5, 1}, {0, 0}},
-         {{4, 2}, {1, 1}, {4, 0}},
-         {{5, 0}, {4, 2}, {3, 1}}},
-        {{{1, 1}, {3, 0}, {1, 2}},
-         {{0, 0}, {5, 2}, {0, 0}},
-         {{3, 0}, {2, 0}, {4, 0}},
-         {{5, 1}, {1, 2}, {0, 1}},
-         {{2, 1}, {4, 1}, {1, 2}}},
-        {{{0, 0}, {3, 1}, {3, 2}},
-         {{2, 0}, {4, 0}, {0, 2}},
-         {{4, 2}, {3, 2}, {1, 2}},
-         {{0, 0}, {1, 0}, {2, 0}},
-         {{3, 2}, {0, 1}, {2, 0}}},
-    };
-    const std::uint16_t DefaultRecordScores[RECORD_PLACES] = {50, 20, 10};
-    const char DefaultRecordNames[RECORD_PLACES][4] = {"ACE", "SKY", "FLY"};
+// Default (pilot, plane) per [mode - 1][location][place].
+const std::uint16_t DefaultRecordPilots[SCORED_MODE_COUNT][LOCATION_COUNT][RECORD_PLACES][2] = {
+    {{{3, 2}, {0, 1}, {2, 0}}, {{1, 2}, {2, 2}, {4, 1}}, {{0, 2}, {5, 1}, {0, 0}}, {{4, 2}, {1, 1}, {4, 0}},
+     {{5, 0}, {4, 2}, {3, 1}}},
+    {{{1, 1}, {3, 0}, {1, 2}}, {{0, 0}, {5, 2}, {0, 0}}, {{3, 0}, {2, 0}, {4, 0}}, {{5, 1}, {1, 2}, {0, 1}},
+     {{2, 1}, {4, 1}, {1, 2}}},
+    {{{0, 0}, {3, 1}, {3, 2}}, {{2, 0}, {4, 0}, {0, 2}}, {{4, 2}, {3, 2}, {1, 2}}, {{0, 0}, {1, 0}, {2, 0}},
+     {{3, 2}, {0, 1}, {2, 0}}},
+};
+const std::uint16_t DefaultRecordScores[RECORD_PLACES] = {50, 20, 10};
+const char DefaultRecordNames[RECORD_PLACES][4] = {"ACE", "SKY", "FLY"};
 
-    // The n-th entry of the records file: difficulty outermost, then location,
-    // then place, with the mode innermost.
-    TRecordEntry& RecordInFileOrder(int k)
+// The n-th entry of the records file: difficulty outermost, then location,
+// then place, with the mode innermost.
+TRecordEntry& RecordInFileOrder(int k)
+{
+    const int mode = k % SCORED_MODE_COUNT;
+    const int place = (k / SCORED_MODE_COUNT) % RECORD_PLACES;
+    const int location = (k / (SCORED_MODE_COUNT * RECORD_PLACES)) % LOCATION_COUNT;
+    const int difficulty = k / (SCORED_MODE_COUNT * RECORD_PLACES * LOCATION_COUNT);
+    return gSaveData.records[mode][difficulty][location][place];
+}
+
+// What may be shown and used as an index: the name ends within its four
+// bytes and the pilot and plane are real rows of the icon tables.
+void SanitiseRecord(TRecordEntry* entry)
+{
+    entry->szName[3] = '\0';
+    if (entry->nPilot >= PILOT_COUNT)
     {
-        const int mode = k % SCORED_MODE_COUNT;
-        const int place = (k / SCORED_MODE_COUNT) % RECORD_PLACES;
-        const int location = (k / (SCORED_MODE_COUNT * RECORD_PLACES)) % LOCATION_COUNT;
-        const int difficulty = k / (SCORED_MODE_COUNT * RECORD_PLACES * LOCATION_COUNT);
-        return gSaveData.records[mode][difficulty][location][place];
+        entry->nPilot = 0;
     }
-
-    // What may be shown and used as an index: the name ends within its four
-    // bytes and the pilot and plane are real rows of the icon tables.
-    void SanitiseRecord(TRecordEntry* entry)
+    if (entry->nPlane >= PLANE_COUNT)
     {
-        entry->szName[3] = '\0';
-        if (entry->nPilot >= PILOT_COUNT)
-        {
-            entry->nPilot = 0;
-        }
-        if (entry->nPlane >= PLANE_COUNT)
-        {
-            entry->nPlane = 0;
-        }
+        entry->nPlane = 0;
     }
+}
 
-    void PutWord(unsigned char* out, std::uint16_t value)
+void PutWord(unsigned char* out, std::uint16_t value)
+{
+    std::memcpy(out, &value, sizeof(value));
+}
+
+// Opens a save file and reads its two header words; true when they are
+// `tag` and `check`. On false the file is closed again.
+bool OpenSaveFile(const char* path, std::uint16_t tag, std::uint16_t check, file::TFileHandle* h)
+{
+    if (file::FileOpen(path, file::FILE_READ_BINARY, h) != 1)
     {
-        std::memcpy(out, &value, sizeof(value));
+        return false;
     }
-
-    // Opens a save file and reads its two header words; true when they are
-    // `tag` and `check`. On false the file is closed again.
-    bool OpenSaveFile(const char* path, std::uint16_t tag, std::uint16_t check, file::TFileHandle* h)
+    std::uint16_t words[2] = {0, 0};
+    if (file::FileRead(words, sizeof(words), h) != 1 || words[0] != tag || words[1] != check)
     {
-        if (file::FileOpen(path, file::FILE_READ_BINARY, h) != 1)
-        {
-            return false;
-        }
-        std::uint16_t words[2] = {0, 0};
-        if (file::FileRead(words, sizeof(words), h) != 1 || words[0] != tag || words[1] != check)
-        {
-            file::FileClose(h);
-            return false;
-        }
-        return true;
+        file::FileClose(h);
+        return false;
     }
+    return true;
+}
 
-    // The saved options in file order, and their ranges.
-    int* SavedOption(TGameOptions* options, int index)
-    {
-        int* const fields[SAVED_OPTION_COUNT] = {&options->nDifficulty, &options->nControlType, &options->nButtonSide,
-                                                 &options->nTiltResponse, &options->nCameraType};
-        return fields[index];
-    }
+// The saved options in file order, and their ranges.
+int* SavedOption(TGameOptions* options, int index)
+{
+    int* const fields[SAVED_OPTION_COUNT] = {&options->nDifficulty, &options->nControlType, &options->nButtonSide,
+                                             &options->nTiltResponse, &options->nCameraType};
+    return fields[index];
+}
 
-    const int SavedOptionLimit[SAVED_OPTION_COUNT] = {DIFFICULTY_HARD, CONTROL_ALL_TILT, BUTTON_SIDE_RIGHT,
-                                                      TILT_RESPONSE_THRESHOLD, CAMERA_CHASE};
+const int SavedOptionLimit[SAVED_OPTION_COUNT] = {DIFFICULTY_HARD, CONTROL_ALL_TILT, BUTTON_SIDE_RIGHT,
+                                              TILT_RESPONSE_THRESHOLD, CAMERA_CHASE};
 
 } // namespace
 

@@ -54,9 +54,7 @@ namespace cam
         CCamera::PositionCamera(0, 0, 0, 0, 0, 1, 0, 1, 0);
     }
 
-    CCamera::~CCamera()
-    {
-    }
+    CCamera::~CCamera() {}
 
     void CCamera::PositionCamera(float eyeX, float eyeY, float eyeZ, float targetX, float targetY, float targetZ,
                                  float upX, float upY, float upZ)

@@ -7,9 +7,7 @@ namespace cam
 {
     CGameCamera gGameCamera;
 
-    CGameCamera::CGameCamera() : m_nCameraType(CAMERA_DISTANCE), m_orbitAngles(0, 0, 0)
-    {
-    }
+    CGameCamera::CGameCamera() : m_nCameraType(CAMERA_DISTANCE), m_orbitAngles(0, 0, 0) {}
 
     void CGameCamera::RotateAroundPoint(math::CVector3D centre, float x, float y, float z)
     {

@@ -88,7 +88,8 @@ void CGameMode::UpdateLevel(float dt, const THitHandler& onHit)
         CEntity* object = m_gameObjects[i];
         if (object == nullptr)
             continue;
-        if (onHit && m_pPlane != nullptr && object->m_bActive && gamemodes::PlaneTouches(*m_pPlane, *object))
+        if (onHit && m_pPlane != nullptr && object->m_bActive &&
+            gamemodes::PlaneTouches(*m_pPlane, *object))
             onHit(*object);
         object->Update(dt);
     }

@@ -42,8 +42,7 @@ protected:
     template <class TObject, class TMode>
     static THitHandler HitHandler(TMode* mode, void (TMode::*handle)(TObject&))
     {
-        return [mode, handle](CEntity& object)
-        {
+        return [mode, handle](CEntity& object) {
             TObject* hit = dynamic_cast<TObject*>(&object);
             if (hit != nullptr)
                 (mode->*handle)(*hit);

@@ -11,18 +11,18 @@
 namespace
 {
     const CGameModeBalloonBurst::TBalloonColour BALLOON_COLOURS[] = {
-        {math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f), 3},  // black
-        {math::CVector4D(0.0f, 0.0f, 1.0f, 1.0f), 9},  // blue
-        {math::CVector4D(0.0f, 1.0f, 0.0f, 1.0f), 8},  // green
-        {math::CVector4D(1.0f, 0.0f, 1.0f, 1.0f), 7},  // magenta
-        {math::CVector4D(0.0f, 1.0f, 1.0f, 1.0f), 6},  // cyan
-        {math::CVector4D(1.0f, 0.0f, 0.0f, 1.0f), 1},  // red
-        {math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 4},  // white
-        {math::CVector4D(1.0f, 1.0f, 0.0f, 1.0f), 10}, // yellow
+        { math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f), 3 },    // black
+        { math::CVector4D(0.0f, 0.0f, 1.0f, 1.0f), 9 },    // blue
+        { math::CVector4D(0.0f, 1.0f, 0.0f, 1.0f), 8 },    // green
+        { math::CVector4D(1.0f, 0.0f, 1.0f, 1.0f), 7 },    // magenta
+        { math::CVector4D(0.0f, 1.0f, 1.0f, 1.0f), 6 },    // cyan
+        { math::CVector4D(1.0f, 0.0f, 0.0f, 1.0f), 1 },    // red
+        { math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 4 },    // white
+        { math::CVector4D(1.0f, 1.0f, 0.0f, 1.0f), 10 },   // yellow
     };
     const unsigned int BALLOON_COLOUR_COUNT = sizeof(BALLOON_COLOURS) / sizeof(BALLOON_COLOURS[0]);
     // Any other kind keeps the balloon's own white and points.
-    const CGameModeBalloonBurst::TBalloonColour DEFAULT_BALLOON = {math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 10};
+    const CGameModeBalloonBurst::TBalloonColour DEFAULT_BALLOON = { math::CVector4D(1.0f, 1.0f, 1.0f, 1.0f), 10 };
 }
 
 CGameModeBalloonBurst::TBalloonColour CGameModeBalloonBurst::BalloonColour(unsigned int colourKind)

@@ -43,7 +43,7 @@ public:
     // Scores a burst balloon, plays the pop and sends it waiting.
     void BurstBalloon(CGameObjectBalloon& balloon);
 
-    CQFMLayout* m_pLayout; // borrowed
+    CQFMLayout* m_pLayout;   // borrowed
     unsigned int m_nItemCount;
     int m_nSoundSource;
     int m_nSoundBuffer;

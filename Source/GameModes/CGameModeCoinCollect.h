@@ -27,7 +27,7 @@ public:
     // Scores a collected coin, plays its sound and removes it from play.
     void CollectCoin(CGameObjectCoin& coin);
 
-    CQFMLayout* m_pLayout; // borrowed
+    CQFMLayout* m_pLayout;   // borrowed
     unsigned int m_nItemCount;
     int m_nSoundSource;
     int m_nSoundBuffer;

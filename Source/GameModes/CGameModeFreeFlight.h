@@ -15,7 +15,7 @@ public:
     struct TStartLocation
     {
         math::CVector3D position;
-        float fHeading; // degrees
+        float fHeading;   // degrees
     };
 
     // The start point of each location 0..4.

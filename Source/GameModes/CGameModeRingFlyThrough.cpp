@@ -22,10 +22,10 @@ namespace
 CGameModeRingFlyThrough::TRingShape CGameModeRingFlyThrough::RingShape(unsigned int kind, int sizeRoll)
 {
     if (kind != 0)
-        return TRingShape{RING_TYPE_STAR, GameModels::MODEL_GATE3, gamemodes::RING_STAR_RADIUS};
+        return TRingShape{ RING_TYPE_STAR, GameModels::MODEL_GATE3, gamemodes::RING_STAR_RADIUS };
     if (sizeRoll == SIZE_ROLL_LARGE)
-        return TRingShape{RING_TYPE_LARGE, GameModels::MODEL_GATE1, gamemodes::RING_LARGE_RADIUS};
-    return TRingShape{RING_TYPE_SMALL, GameModels::MODEL_GATE2, gamemodes::RING_SMALL_RADIUS};
+        return TRingShape{ RING_TYPE_LARGE, GameModels::MODEL_GATE1, gamemodes::RING_LARGE_RADIUS };
+    return TRingShape{ RING_TYPE_SMALL, GameModels::MODEL_GATE2, gamemodes::RING_SMALL_RADIUS };
 }
 
 int CGameModeRingFlyThrough::LayoutIndex(int location, int difficulty)
@@ -90,7 +90,7 @@ void CGameModeRingFlyThrough::Draw()
 void CGameModeRingFlyThrough::PassRing(CGameObjectRing& ring)
 {
     const GameSounds::ESounds sound = (ring.m_nRingType == RING_TYPE_STAR) ? GameSounds::SOUND_COLLECT_RINGSTAR
-                                                                           : GameSounds::SOUND_COLLECT_RINGNORMAL;
+                                                                             : GameSounds::SOUND_COLLECT_RINGNORMAL;
     gamemodes::PlayPickupSound(m_nSoundSource, m_nSoundBuffer, sound, ring.m_position);
 
     // A crash from now on puts the plane back where it passed this ring.

@@ -24,7 +24,7 @@ public:
     // Ring type, model and sphere radius of a layout record.
     struct TRingShape
     {
-        int nRingType; // 0 small, 1 large, 2 star
+        int nRingType;              // 0 small, 1 large, 2 star
         GameModels::EModels model;
         float fRadius;
     };
@@ -51,10 +51,10 @@ public:
     // Scores a passed ring and moves the course and the respawn point on.
     void PassRing(CGameObjectRing& ring);
 
-    CQFMLayout* m_pLayout; // borrowed
+    CQFMLayout* m_pLayout;            // borrowed
     unsigned int m_nItemCount;
     unsigned int m_nCurrentRing;
-    std::vector<CGameObjectRing*> m_rings; // course order; the level owns them
+    std::vector<CGameObjectRing*> m_rings;   // course order; the level owns them
     int m_nSoundSource;
     int m_nSoundBuffer;
 

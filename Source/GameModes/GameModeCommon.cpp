@@ -57,7 +57,8 @@ namespace gamemodes
 
     void PlayPickupSound(int& source, int& buffer, GameSounds::ESounds sound, const math::CVector3D& position)
     {
-        const GameSounds::TSoundPlacement placement = {position, PICKUP_REFERENCE_DISTANCE, PICKUP_MAX_DISTANCE, false};
+        const GameSounds::TSoundPlacement placement = {position, PICKUP_REFERENCE_DISTANCE, PICKUP_MAX_DISTANCE,
+                                                       false};
         GameSounds::StartGameSound(sound, placement, source, buffer);
     }
 

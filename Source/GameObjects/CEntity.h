@@ -25,10 +25,10 @@ public:
     virtual void SetPosition(math::CVector3D position);
 
     bool m_bActive;
-    mdl::CModelQFM* m_pModel; // borrowed, may be null
+    mdl::CModelQFM* m_pModel;      // borrowed, may be null
     math::CVector3D m_position;
-    math::CVector3D m_rotation;  // degrees; pick-ups use only y
-    collision::CSphere m_sphere; // world coordinates
+    math::CVector3D m_rotation;    // degrees; pick-ups use only y
+    collision::CSphere m_sphere;   // world coordinates
 };
 
 #endif

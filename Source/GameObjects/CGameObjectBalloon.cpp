@@ -25,8 +25,15 @@ namespace
 }
 
 CGameObjectBalloon::CGameObjectBalloon()
-    : m_bStationary(true), m_bRising(true), m_fRiseRange(500.0f), m_fRiseTarget(0.0f), m_nPoints(10),
-      m_fRespawnDelay(10.0f), m_basePosition(0.0f, 0.0f, 0.0f), m_colour(1.0f, 1.0f, 1.0f, 1.0f), m_fScale(SPAWN_SCALE),
+    : m_bStationary(true),
+      m_bRising(true),
+      m_fRiseRange(500.0f),
+      m_fRiseTarget(0.0f),
+      m_nPoints(10),
+      m_fRespawnDelay(10.0f),
+      m_basePosition(0.0f, 0.0f, 0.0f),
+      m_colour(1.0f, 1.0f, 1.0f, 1.0f),
+      m_fScale(SPAWN_SCALE),
       m_bTimerRunning(false)
 {
 }

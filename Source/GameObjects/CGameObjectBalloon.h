@@ -29,9 +29,9 @@ public:
     float m_fRiseRange;
     float m_fRiseTarget;
     int m_nPoints;
-    float m_fRespawnDelay; // seconds of wall-clock time
+    float m_fRespawnDelay;          // seconds of wall-clock time
     math::CVector3D m_basePosition;
-    math::CVector4D m_colour; // material 0's ambient before each draw
+    math::CVector4D m_colour;       // material 0's ambient before each draw
     float m_fScale;
     bool m_bTimerRunning;
     core::iphone::CIPhoneTimer m_timer;

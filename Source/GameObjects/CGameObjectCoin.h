@@ -15,8 +15,8 @@ public:
     void Draw() override;
 
     int m_nPoints;
-    math::CVector3D m_spinRate; // degrees per second about each axis
-    int m_nCoinType;            // 0 coin, 1 dog tags; set by the mode
+    math::CVector3D m_spinRate;   // degrees per second about each axis
+    int m_nCoinType;              // 0 coin, 1 dog tags; set by the mode
 };
 
 #endif

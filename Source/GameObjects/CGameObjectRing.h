@@ -13,7 +13,7 @@ public:
     void Update(float dt) override;
     void Draw() override;
 
-    int m_nRingType; // 0 small, 1 large, 2 star; set by the mode
+    int m_nRingType;   // 0 small, 1 large, 2 star; set by the mode
 };
 
 #endif

@@ -72,7 +72,8 @@ namespace
     }
 }
 
-CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager) : IState(manager), m_nBackgroundTexture(core::NO_NAME)
+CGameStateMainMenu::CGameStateMainMenu(CStateManager& manager)
+    : IState(manager), m_nBackgroundTexture(core::NO_NAME)
 {
 }
 

@@ -35,10 +35,20 @@ namespace
 }
 
 ILevel::ILevel()
-    : m_nScore(0), m_pLevelModel(nullptr), m_fBeamAngle(0.0f), m_pBeamModel(nullptr),
-      m_pCollision(nullptr), m_skyTopColour{0, 0, 0, 255}, m_skyBottomColour{0, 0, 0, 255}, m_nFogMode(GL_EXP2),
-      m_fogColour(0.0f, 0.0f, 0.0f, 1.0f), m_fFogStart(0.0f), m_fFogEnd(0.0f), m_fFogDensity(0.0f),
-      m_startPosition(0.0f, 0.0f, 0.0f), m_fStartHeading(0.0f)
+    : m_nScore(0),
+      m_pLevelModel(nullptr),
+      m_fBeamAngle(0.0f),
+      m_pBeamModel(nullptr),
+      m_pCollision(nullptr),
+      m_skyTopColour{0, 0, 0, 255},
+      m_skyBottomColour{0, 0, 0, 255},
+      m_nFogMode(GL_EXP2),
+      m_fogColour(0.0f, 0.0f, 0.0f, 1.0f),
+      m_fFogStart(0.0f),
+      m_fFogEnd(0.0f),
+      m_fFogDensity(0.0f),
+      m_startPosition(0.0f, 0.0f, 0.0f),
+      m_fStartHeading(0.0f)
 {
 }
 
@@ -138,7 +148,10 @@ void ILevel::SetupBackground()
     gl->DepthMode(false, GL_LESS);
 
     const float vertices[4 * 3] = {
-        0.0f, 0.0f, 0.0f, SKY_WIDTH, 0.0f, 0.0f, 0.0f, SKY_HEIGHT, 0.0f, SKY_WIDTH, SKY_HEIGHT, 0.0f,
+        0.0f, 0.0f, 0.0f,
+        SKY_WIDTH, 0.0f, 0.0f,
+        0.0f, SKY_HEIGHT, 0.0f,
+        SKY_WIDTH, SKY_HEIGHT, 0.0f,
     };
     unsigned char colours[4 * 4];
     CopyColour(colours + 0, m_skyBottomColour);

@@ -47,10 +47,10 @@ public:
     void Release();
 
     int m_nScore;
-    mdl::CModelQFM* m_pLevelModel; // borrowed
-    float m_fBeamAngle;            // degrees, location 3 only
-    mdl::CModelQFM* m_pBeamModel;  // borrowed, location 3 only
-    CQFMCollision* m_pCollision;   // borrowed
+    mdl::CModelQFM* m_pLevelModel;   // borrowed
+    float m_fBeamAngle;              // degrees, location 3 only
+    mdl::CModelQFM* m_pBeamModel;    // borrowed, location 3 only
+    CQFMCollision* m_pCollision;     // borrowed
     std::vector<CEntity*> m_gameObjects;
     unsigned char m_skyTopColour[4];
     unsigned char m_skyBottomColour[4];
@@ -60,7 +60,7 @@ public:
     float m_fFogEnd;
     float m_fFogDensity;
     math::CVector3D m_startPosition;
-    float m_fStartHeading; // degrees
+    float m_fStartHeading;           // degrees
 
 private:
     void SetupTextures(mdl::CModelQFM& model, int location);

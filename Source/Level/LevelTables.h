@@ -34,7 +34,7 @@ namespace LevelLight
 {
     struct TLevelLight
     {
-        float position[4]; // w = 0: a direction
+        float position[4];   // w = 0: a direction
         float diffuse[4];
         float ambient[4];
         float specular[4];

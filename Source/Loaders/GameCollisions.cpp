@@ -6,8 +6,11 @@
 namespace GameCollisions
 {
     const char* const CollisionFiles[COLLISION_COUNT] = {
-        "collision/runway_col.qfml", "collision/city_col.qfml",          "collision/oilrig_col.qfml",
-        "collision/coast_col.qfml",  "collision/flyingislands_col.qfml",
+        "collision/runway_col.qfml",
+        "collision/city_col.qfml",
+        "collision/oilrig_col.qfml",
+        "collision/coast_col.qfml",
+        "collision/flyingislands_col.qfml",
     };
 
     std::vector<CQFMCollision*> CollisionList;
@@ -21,13 +24,7 @@ namespace GameCollisions
                             [](CQFMCollision& mesh, const char* path) { mesh.Load(path); });
     }
 
-    CQFMCollision* GetGameCollision(ECollisions collision)
-    {
-        return Registry::Entry<CQFMCollision*>(CollisionList, collision, nullptr);
-    }
+    CQFMCollision* GetGameCollision(ECollisions collision) { return Registry::Entry<CQFMCollision*>(CollisionList, collision, nullptr); }
 
-    void DeleteGameCollisions()
-    {
-        Registry::DeleteOwned(CollisionList);
-    }
+    void DeleteGameCollisions() { Registry::DeleteOwned(CollisionList); }
 }

@@ -26,21 +26,15 @@ namespace GameFonts
         // A second load releases what the first one made instead of losing it.
         DeleteGameFonts();
         // A font whose rendering fails stays in its slot as Load left it.
-        Registry::LoadOwned(FontList, FontFiles,
-                            [](renderer::CFreetypeFont& font, const TFontFile& row)
-                            {
-                                font.Initialise();
-                                font.m_fOutline = row.fOutline;
-                                const float size = static_cast<float>(row.nSize);
-                                font.Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour,
-                                          row.colour);
-                            });
+        Registry::LoadOwned(FontList, FontFiles, [](renderer::CFreetypeFont& font, const TFontFile& row) {
+            font.Initialise();
+            font.m_fOutline = row.fOutline;
+            const float size = static_cast<float>(row.nSize);
+            font.Load(row.szFile, math::CVector2D(size, size), row.bShadow, GL_NEAREST, row.colour, row.colour);
+        });
     }
 
-    renderer::CFreetypeFont* GetGameFont(EFonts font)
-    {
-        return Registry::Entry<renderer::CFreetypeFont*>(FontList, font, nullptr);
-    }
+    renderer::CFreetypeFont* GetGameFont(EFonts font) { return Registry::Entry<renderer::CFreetypeFont*>(FontList, font, nullptr); }
 
     void DeleteGameFonts()
     {

@@ -43,13 +43,7 @@ namespace GameLayouts
         Registry::LoadOwned(LayoutList, LayoutFiles, [](CQFMLayout& layout, const char* path) { layout.Load(path); });
     }
 
-    CQFMLayout* GetGameLayout(ELayouts layout)
-    {
-        return Registry::Entry<CQFMLayout*>(LayoutList, layout, nullptr);
-    }
+    CQFMLayout* GetGameLayout(ELayouts layout) { return Registry::Entry<CQFMLayout*>(LayoutList, layout, nullptr); }
 
-    void DeleteGameLayouts()
-    {
-        Registry::DeleteOwned(LayoutList);
-    }
+    void DeleteGameLayouts() { Registry::DeleteOwned(LayoutList); }
 }

@@ -34,21 +34,13 @@ namespace GameModels
         DeleteGameModels();
         // A model that fails to load stays in its slot as an empty model,
         // which draws nothing.
-        Registry::LoadOwned(ModelList, ModelFiles,
-                            [](mdl::CModelQFM& model, const char* path)
-                            {
-                                model.Load(path);
-                                model.SetupAndFree();
-                            });
+        Registry::LoadOwned(ModelList, ModelFiles, [](mdl::CModelQFM& model, const char* path) {
+            model.Load(path);
+            model.SetupAndFree();
+        });
     }
 
-    mdl::CModelQFM* GetGameModel(EModels model)
-    {
-        return Registry::Entry<mdl::CModelQFM*>(ModelList, model, nullptr);
-    }
+    mdl::CModelQFM* GetGameModel(EModels model) { return Registry::Entry<mdl::CModelQFM*>(ModelList, model, nullptr); }
 
-    void DeleteGameModels()
-    {
-        Registry::DeleteOwned(ModelList);
-    }
+    void DeleteGameModels() { Registry::DeleteOwned(ModelList); }
 }

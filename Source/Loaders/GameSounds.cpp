@@ -66,10 +66,7 @@ namespace GameSounds
             SoundList.push_back(LoadBuffer(path));
     }
 
-    unsigned int GetGameSound(ESounds sound)
-    {
-        return Registry::Entry(SoundList, sound, Registry::NO_NAME);
-    }
+    unsigned int GetGameSound(ESounds sound) { return Registry::Entry(SoundList, sound, Registry::NO_NAME); }
 
     void DeleteGameSounds()
     {

@@ -36,10 +36,7 @@ namespace GameTextures
         LoadGameTextures(batch);
     }
 
-    unsigned int GetGameTexture(ETextures texture)
-    {
-        return Registry::Entry(TextureList, texture, Registry::NO_NAME);
-    }
+    unsigned int GetGameTexture(ETextures texture) { return Registry::Entry(TextureList, texture, Registry::NO_NAME); }
 
     void DeleteGameTextures()
     {

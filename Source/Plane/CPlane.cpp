@@ -81,56 +81,26 @@ namespace
         float fSizeMin, fSizeMax;
     };
 
-    const TEffect TrailEffect = {256,
-                                 192,
-                                 64,
-                                 64,
-                                 5,
-                                 math::CVector4D(1, 1, 1, 1),
-                                 math::CVector4D(1, 1, 1, 1),
-                                 math::CVector4D(1, 1, 1, 0),
-                                 math::CVector4D(1, 1, 1, 0),
-                                 math::CVector3D(1, 1, 1),
-                                 math::CVector3D(1, 1, 1),
-                                 math::CVector3D(0, 0, 0),
-                                 math::CVector3D(1, 1, 1),
-                                 100.0f,
-                                 1.0f,
-                                 10.0f};
+    const TEffect TrailEffect = {256, 192, 64, 64, 5,
+                                 math::CVector4D(1, 1, 1, 1), math::CVector4D(1, 1, 1, 1),
+                                 math::CVector4D(1, 1, 1, 0), math::CVector4D(1, 1, 1, 0),
+                                 math::CVector3D(1, 1, 1), math::CVector3D(1, 1, 1),
+                                 math::CVector3D(0, 0, 0), math::CVector3D(1, 1, 1),
+                                 100.0f, 1.0f, 10.0f};
     // Smoke and fire draw their rise upward from 10 by the span: 10 to 30.
     // The fire's colours are byte values over 255, to six decimals.
-    const TEffect SmokeEffect = {128,
-                                 1,
-                                 128,
-                                 128,
-                                 10,
-                                 math::CVector4D(0, 0, 0, 1),
-                                 math::CVector4D(0, 0, 0, 1),
-                                 math::CVector4D(1, 1, 1, 0.13f),
-                                 math::CVector4D(1, 1, 1, 0.13f),
-                                 math::CVector3D(-50, 10, -50),
-                                 math::CVector3D(50, -10, 50),
-                                 math::CVector3D(0, -1, 0),
-                                 math::CVector3D(10, 10, 10),
-                                 2.0f,
-                                 1.0f,
-                                 1.0f};
-    const TEffect FireEffect = {1,
-                                1,
-                                128,
-                                128,
-                                10,
-                                math::CVector4D(1, 0.341176f, 0, 1),
-                                math::CVector4D(1, 0.760784f, 0.243137f, 1),
-                                math::CVector4D(1, 0.345098f, 0, 0.1f),
-                                math::CVector4D(1, 0.858824f, 0.388235f, 0.1f),
-                                math::CVector3D(-50, 10, -50),
-                                math::CVector3D(50, -10, 50),
-                                math::CVector3D(0, -1, 0),
-                                math::CVector3D(10, 10, 10),
-                                2.0f,
-                                1.0f,
-                                2.0f};
+    const TEffect SmokeEffect = {128, 1, 128, 128, 10,
+                                 math::CVector4D(0, 0, 0, 1), math::CVector4D(0, 0, 0, 1),
+                                 math::CVector4D(1, 1, 1, 0.13f), math::CVector4D(1, 1, 1, 0.13f),
+                                 math::CVector3D(-50, 10, -50), math::CVector3D(50, -10, 50),
+                                 math::CVector3D(0, -1, 0), math::CVector3D(10, 10, 10),
+                                 2.0f, 1.0f, 1.0f};
+    const TEffect FireEffect = {1, 1, 128, 128, 10,
+                                math::CVector4D(1, 0.341176f, 0, 1), math::CVector4D(1, 0.760784f, 0.243137f, 1),
+                                math::CVector4D(1, 0.345098f, 0, 0.1f), math::CVector4D(1, 0.858824f, 0.388235f, 0.1f),
+                                math::CVector3D(-50, 10, -50), math::CVector3D(50, -10, 50),
+                                math::CVector3D(0, -1, 0), math::CVector3D(10, 10, 10),
+                                2.0f, 1.0f, 2.0f};
 
     // A fresh set of five particles on the objects atlas with the effect's
     // values, life 0.5 to 1 s, no depth writes and alpha blending; the rest
@@ -140,8 +110,8 @@ namespace
     {
         system.DestroySystem();
         system.CreateSystem(5, origin, 1, 1, texture);
-        system.SetTextureUVOffset(effect.nAtlasX, effect.nAtlasY, effect.nAtlasW, effect.nAtlasH, OBJECTS_ATLAS_SIZE,
-                                  OBJECTS_ATLAS_SIZE);
+        system.SetTextureUVOffset(effect.nAtlasX, effect.nAtlasY, effect.nAtlasW, effect.nAtlasH,
+                                  OBJECTS_ATLAS_SIZE, OBJECTS_ATLAS_SIZE);
         system.m_nHalfWidth = effect.nHalfSize;
         system.m_nHalfHeight = effect.nHalfSize;
         system.m_bDepthWrite = false;
@@ -194,11 +164,12 @@ namespace
 }
 
 CPlane::CPlane()
-    : m_bDive(false), m_bClimb(false), m_bLeft(false), m_bRight(false), m_fTargetSpeed(0.0f), m_fSpeed(0.0f),
-      m_fSinHeading(0.0f), m_fCosHeading(0.0f), m_fCameraGap(0.0f), m_pPropModel(nullptr),
-      m_leftWingSphere(math::CVector3D(), 0.0f), m_rightWingSphere(math::CVector3D(), 0.0f),
-      m_colour(0.5f, 0.5f, 0.5f, 1.0f), m_nShadowTexture(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS)),
-      m_fEnginePitch(1.0f), m_nEngineSource(NO_NAME), m_nEngineBuffer(NO_NAME)
+    : m_bDive(false), m_bClimb(false), m_bLeft(false), m_bRight(false), m_fTargetSpeed(0.0f),
+      m_fSpeed(0.0f), m_fSinHeading(0.0f), m_fCosHeading(0.0f), m_fCameraGap(0.0f),
+      m_pPropModel(nullptr), m_leftWingSphere(math::CVector3D(), 0.0f), m_rightWingSphere(math::CVector3D(), 0.0f),
+      m_colour(0.5f, 0.5f, 0.5f, 1.0f),
+      m_nShadowTexture(GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS)), m_fEnginePitch(1.0f),
+      m_nEngineSource(NO_NAME), m_nEngineBuffer(NO_NAME)
 {
     // The shadow picture's pixel rectangle in the objects atlas.
     renderer::SetAtlasQuadUV(m_shadowUV, 457, 3, 46, 60, OBJECTS_ATLAS_SIZE, OBJECTS_ATLAS_SIZE);
@@ -406,9 +377,10 @@ void CPlane::Draw()
 
 void CPlane::DrawShadow() const
 {
-    static const GLfloat vertices[] = {-50.0f, 1.0f, 100.0f,  50.0f, 1.0f, 100.0f,
+    static const GLfloat vertices[] = {-50.0f, 1.0f, 100.0f, 50.0f, 1.0f, 100.0f,
                                        -50.0f, 1.0f, -100.0f, 50.0f, 1.0f, -100.0f};
-    static const GLubyte colours[] = {255, 255, 255, 127, 255, 255, 255, 127, 255, 255, 255, 127, 255, 255, 255, 127};
+    static const GLubyte colours[] = {255, 255, 255, 127, 255, 255, 255, 127,
+                                      255, 255, 255, 127, 255, 255, 255, 127};
 
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     gl->DisableLighting();

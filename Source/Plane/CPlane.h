@@ -46,11 +46,11 @@ public:
     float m_fSpeed;
     math::CVector3D m_prevPosition;
     math::CVector3D m_velocity;
-    math::CVector3D m_attitude; // x pitch, y heading, z roll (degrees)
+    math::CVector3D m_attitude;   // x pitch, y heading, z roll (degrees)
     float m_fSinHeading;
     float m_fCosHeading;
-    float m_fCameraGap;             // heading minus the camera's orbit angle
-    math::CVector3D m_propOffset;   // model space
+    float m_fCameraGap;           // heading minus the camera's orbit angle
+    math::CVector3D m_propOffset; // model space
     math::CVector3D m_propRotation; // degrees; only z is used
     mdl::CModelQFM* m_pPropModel;   // borrowed
     math::CVector3D m_leftWingTip;  // model space
@@ -59,15 +59,15 @@ public:
     collision::CSphere m_rightWingSphere;
     math::CMatrix3x3 m_orientation;
     math::CVector4D m_colour;
-    math::CVector3D m_smokeOffset; // relative to the position, not rotated
+    math::CVector3D m_smokeOffset;  // relative to the position, not rotated
     unsigned m_nShadowTexture;
     math::CVector2D m_shadowUV[4];
     efx::CParticleSystem m_trail;
     efx::CParticleSystem m_smoke;
     efx::CParticleSystem m_fire;
     float m_fEnginePitch;
-    unsigned m_nEngineSource; // -1 when none
-    unsigned m_nEngineBuffer; // -1 when none
+    unsigned m_nEngineSource;       // -1 when none
+    unsigned m_nEngineBuffer;       // -1 when none
 
 private:
     void UpdateCrashed(float dt);

@@ -20,10 +20,7 @@ namespace
     const float PITCH_LIMIT = 50.0f;
     const float ROLL_LIMIT = 50.0f;
 
-    float Limit(float value, float low, float high)
-    {
-        return std::fmax(low, std::fmin(value, high));
-    }
+    float Limit(float value, float low, float high) { return std::fmax(low, std::fmin(value, high)); }
 
     // Attribute bonuses; the pilot's attribute weighs ten times the plane's.
     struct TBonuses
@@ -45,15 +42,9 @@ namespace
         return TBonuses{Bonus(plane[0], pilot[2]), Bonus(plane[2], pilot[1]), Bonus(plane[1], pilot[0])};
     }
 
-    bool IsTiltResponse1()
-    {
-        return gGameOptions.nTiltResponse == TILT_RESPONSE_THRESHOLD;
-    }
+    bool IsTiltResponse1() { return gGameOptions.nTiltResponse == TILT_RESPONSE_THRESHOLD; }
 
-    bool IsKnownControlType(int type)
-    {
-        return type >= CONTROL_BUTTONS && type < CONTROL_TYPE_COUNT;
-    }
+    bool IsKnownControlType(int type) { return type >= CONTROL_BUTTONS && type < CONTROL_TYPE_COUNT; }
 
     // Step 1: this step's flags from the control record.
     void ReadFlags(CPlane& plane)
@@ -143,7 +134,8 @@ namespace
         math::CVector3D& velocity = plane.m_velocity;
         velocity.x = plane.m_fSinHeading * plane.m_fSpeed;
         velocity.z = plane.m_fCosHeading * plane.m_fSpeed;
-        velocity.y = (velocity.x != 0.0f || velocity.z != 0.0f) ? -(plane.m_fSpeed / 50.0f) * plane.m_attitude.x : 0.0f;
+        velocity.y = (velocity.x != 0.0f || velocity.z != 0.0f) ? -(plane.m_fSpeed / 50.0f) * plane.m_attitude.x
+                                                                 : 0.0f;
 
         const math::CVector3D& at = plane.m_position;
         if (at.x > WORLD_LIMIT || at.x < -WORLD_LIMIT || at.z > WORLD_LIMIT || at.z < -WORLD_LIMIT)

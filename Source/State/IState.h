@@ -9,7 +9,10 @@ class IState
 public:
     explicit IState(CStateManager& manager) : IState(&manager) {}
 
-    explicit IState(CStateManager* manager) : m_fUnused(0.0f), m_pManager(manager), m_nUnused0(0), m_nUnused1(0) {}
+    explicit IState(CStateManager* manager)
+        : m_fUnused(0.0f), m_pManager(manager), m_nUnused0(0), m_nUnused1(0)
+    {
+    }
 
     virtual ~IState()
     {

@@ -112,7 +112,8 @@ void CUIStateBase::SetOverlayDrawState(ui::CUIBase& widget)
 }
 
 CUIStateBase::EStripClick CUIStateBase::CheckStrips(const ui::CUIButton& backStrip, ui::CUIStaticImage& backArrow,
-                                                    const ui::CUIButton& forwardStrip, ui::CUIStaticImage& forwardArrow)
+                                                     const ui::CUIButton& forwardStrip,
+                                                     ui::CUIStaticImage& forwardArrow)
 {
     if (backStrip.m_bArmed)
         backArrow.m_bHighlight = true;

@@ -53,11 +53,11 @@ public:
 
     // Gives the widget the UI atlas, the size and centre, and the normal
     // look from the atlas rectangle (x, y, width, height), y from the bottom.
-    static void LayoutWidget(ui::CUIBase& widget, float width, float height, float centreX, float centreY, int atlasX,
-                             int atlasY, int atlasWidth, int atlasHeight);
+    static void LayoutWidget(ui::CUIBase& widget, float width, float height, float centreX, float centreY,
+                             int atlasX, int atlasY, int atlasWidth, int atlasHeight);
     // As LayoutWidget with the atlas rectangle the size of the quad.
-    static void LayoutWidget(ui::CUIBase& widget, float width, float height, float centreX, float centreY, int atlasX,
-                             int atlasY);
+    static void LayoutWidget(ui::CUIBase& widget, float width, float height, float centreX, float centreY,
+                             int atlasX, int atlasY);
     // Defines one more look of the widget from a UI atlas rectangle.
     static void SetLook(ui::CUIBase& widget, int state, int atlasX, int atlasY, int atlasWidth, int atlasHeight);
     // Sets the button's touch rectangle.
@@ -100,7 +100,8 @@ public:
     // grey and half transparent. Position, size and looks are the screen's.
     static void SetupChoiceButton(ui::CUIButton& button);
     // Shows the two panel lines; a null or empty text keeps that line.
-    static void SetPanelText(ui::CUIStaticText& line1, ui::CUIStaticText& line2, const char* text1, const char* text2);
+    static void SetPanelText(ui::CUIStaticText& line1, ui::CUIStaticText& line2, const char* text1,
+                             const char* text2);
 
     int m_nSoundSource;
     int m_nSoundBuffer;

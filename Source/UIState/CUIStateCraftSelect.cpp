@@ -101,8 +101,8 @@ namespace
 }
 
 CUIStateCraftSelect::CUIStateCraftSelect(CStateManager& manager)
-    : CUIStateBase(), IState(manager), m_fPreviewAngle(0.0f), m_pPlaneModel(nullptr), m_propOffset(0.0f, 0.0f, 0.0f),
-      m_pPropellorModel(nullptr)
+    : CUIStateBase(), IState(manager), m_fPreviewAngle(0.0f), m_pPlaneModel(nullptr),
+      m_propOffset(0.0f, 0.0f, 0.0f), m_pPropellorModel(nullptr)
 {
 }
 
@@ -151,7 +151,8 @@ void CUIStateCraftSelect::LayoutPlaneWidgets()
         {
             ui::CUIStaticImage& bar = m_attributeBars[c][v - 1];
             const float width = BAR_UNIT * static_cast<float>(v);
-            LayoutWidget(bar, width, BAR_HEIGHT, BAR_LEFT[c] + width / 2.0f, BAR_Y, BAR_ATLAS_X, BAR_ATLAS_TOP - 4 * v);
+            LayoutWidget(bar, width, BAR_HEIGHT, BAR_LEFT[c] + width / 2.0f, BAR_Y, BAR_ATLAS_X,
+                         BAR_ATLAS_TOP - 4 * v);
             EnableBlending(bar);
         }
     }

@@ -17,7 +17,7 @@ namespace
     const float ROW_HEIGHTS[RECORD_PLACES] = {260.0f, 216.0f, 172.0f};
     const float PLAYER_ROW_Y = 96.0f;
     const float LINE_HEIGHTS[CUIStateGameOverFailure::NUM_LINE_HEIGHTS] = {282.0f, 238.0f, 194.0f,
-                                                                           150.0f, 118.0f, 74.0f};
+                                                                          150.0f, 118.0f, 74.0f};
     const float PANEL_HEIGHTS[CUIStateGameOverFailure::NUM_PANELS] = {172.0f, 216.0f, 260.0f, PLAYER_ROW_Y};
     const char* const DEFAULT_NAMES[RECORD_PLACES] = {"AAA", "BBB", "CCC"};
 

@@ -54,9 +54,13 @@ namespace
 }
 
 CUIStateGameOverSuccess::CUIStateGameOverSuccess(CStateManager& manager)
-    : CUIStateBase(), IState(manager), m_nLevel(0),
-      m_nGameMode(GAME_MODE_FREE_FLIGHT), m_nInitials{FIRST_LETTER, FIRST_LETTER, FIRST_LETTER},
-      m_nResultSoundSource(NO_HANDLE), m_nResultSoundBuffer(NO_HANDLE)
+    : CUIStateBase(),
+      IState(manager),
+      m_nLevel(0),
+      m_nGameMode(GAME_MODE_FREE_FLIGHT),
+      m_nInitials{FIRST_LETTER, FIRST_LETTER, FIRST_LETTER},
+      m_nResultSoundSource(NO_HANDLE),
+      m_nResultSoundBuffer(NO_HANDLE)
 {
 }
 

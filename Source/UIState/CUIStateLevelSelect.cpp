@@ -48,7 +48,8 @@ namespace
     const TLocation Locations[LOCATION_COUNT] = {
         {GameModels::MODEL_RUNWAY, 0, 82.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS, 1000.0f},
         {GameModels::MODEL_CITY, 76, 161.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS, 1000.0f},
-        {GameModels::MODEL_OILRIG, 152, 240.0f, GameTextures::TEXTURE_OBJECTS, GameTextures::TEXTURE_LEVELS, 1000.0f},
+        {GameModels::MODEL_OILRIG, 152, 240.0f, GameTextures::TEXTURE_OBJECTS, GameTextures::TEXTURE_LEVELS,
+         1000.0f},
         {GameModels::MODEL_COAST, 228, 319.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS, 1000.0f},
         {GameModels::MODEL_FLYINGISLANDS, 304, 398.0f, GameTextures::TEXTURE_LEVELS, GameTextures::TEXTURE_OBJECTS,
          -2500.0f},

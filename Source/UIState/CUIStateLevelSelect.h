@@ -21,6 +21,7 @@ namespace mdl
 class CUIStateLevelSelect : public CUIStateBase, public IState
 {
 public:
+
     explicit CUIStateLevelSelect(CStateManager& manager);
     ~CUIStateLevelSelect() override;
 

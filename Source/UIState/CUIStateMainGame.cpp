@@ -33,8 +33,8 @@ namespace
     // Runs the action on the profile of the current control type (1 the
     // second, 2 the third, any other the first), when that one exists.
     template <typename TAction>
-    void WithProfile(CControlProfileMainGame1* first, CControlProfileMainGame2* second, CControlProfileMainGame3* third,
-                     TAction action)
+    void WithProfile(CControlProfileMainGame1* first, CControlProfileMainGame2* second,
+                     CControlProfileMainGame3* third, TAction action)
     {
         switch (gGameInput.nControlType)
         {

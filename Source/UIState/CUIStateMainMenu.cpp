@@ -158,7 +158,8 @@ void CUIStateMainMenu::Update(float dt)
 
     // The first clicked button in this order opens its screen.
     if (OpenOnClick<CUIStatePlimmetSelect>(*this, m_playButton) ||
-        OpenOnClick<CUIStateRecords>(*this, m_recordsButton) || OpenOnClick<CUIStateOptions>(*this, m_optionsButton) ||
+        OpenOnClick<CUIStateRecords>(*this, m_recordsButton) ||
+        OpenOnClick<CUIStateOptions>(*this, m_optionsButton) ||
         OpenOnClick<CUIStateCredits>(*this, m_creditsButton))
         return;
     UpdateCornerGesture(dt);

@@ -12,10 +12,14 @@ namespace
 
     // Two panel lines per mode.
     const char* const MessageList[GAME_MODE_COUNT * 2] = {
-        "Fly wherever your fancy takes you!",   "Arrrrr!",
-        "Fly through as many rings as you can", "before the time runs out.",
-        "Burst as many balloons as you can",    "before the time runs out.",
-        "Collect as much loot as you can.",     "This be my kind of mode!",
+        "Fly wherever your fancy takes you!",
+        "Arrrrr!",
+        "Fly through as many rings as you can",
+        "before the time runs out.",
+        "Burst as many balloons as you can",
+        "before the time runs out.",
+        "Collect as much loot as you can.",
+        "This be my kind of mode!",
     };
 
     struct TMode

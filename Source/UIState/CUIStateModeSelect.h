@@ -15,6 +15,7 @@
 class CUIStateModeSelect : public CUIStateBase, public IState
 {
 public:
+
     explicit CUIStateModeSelect(CStateManager& manager);
     ~CUIStateModeSelect() override;
 

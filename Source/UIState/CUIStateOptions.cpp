@@ -129,7 +129,8 @@ void CUIStateOptions::Enter()
     {
         LayoutWidget(m_rowBars[r], 390.0f, 32.0f, 240.0f, RowY(r), 634, 244);
         SetOverlayDrawState(m_rowBars[r]);
-        LayoutWidget(m_rowLabels[r], Rows[r].fLabelWidth, 16.0f, Rows[r].fLabelX, RowY(r), 160, Rows[r].nLabelAtlasY);
+        LayoutWidget(m_rowLabels[r], Rows[r].fLabelWidth, 16.0f, Rows[r].fLabelX, RowY(r), 160,
+                     Rows[r].nLabelAtlasY);
         EnableBlending(m_rowLabels[r]);
     }
     LayoutChoices();
@@ -225,8 +226,8 @@ void CUIStateOptions::LayoutChoices()
         const float y = RowY(choice.nRow);
         const int width = static_cast<int>(choice.fWidth);
         // Selected is the normal look, not selected the disabled one.
-        CSelectionFurniture::LayoutChoice(button, choice.fWidth, CHOICE_HEIGHT, choice.fCentreX, y, choice.nSelectedX,
-                                          choice.nSelectedY);
+        CSelectionFurniture::LayoutChoice(button, choice.fWidth, CHOICE_HEIGHT, choice.fCentreX, y,
+                                          choice.nSelectedX, choice.nSelectedY);
         SetLook(button, ui::GUI_STATE_DISABLED, choice.nUnselectedX, choice.nUnselectedY, width,
                 static_cast<int>(CHOICE_HEIGHT));
     }

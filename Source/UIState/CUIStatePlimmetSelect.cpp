@@ -63,8 +63,8 @@ void CUIStatePlimmetSelect::Enter()
     for (int k = 0; k < PILOT_COUNT; ++k)
     {
         const TPilot& pilot = Pilots[k];
-        CSelectionFurniture::LayoutChoice(m_pilotButtons[k], PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX, pilot.fCentreY,
-                                          pilot.nAtlasX, PILOT_ATLAS_Y);
+        CSelectionFurniture::LayoutChoice(m_pilotButtons[k], PILOT_WIDTH, PILOT_HEIGHT, pilot.fCentreX,
+                                          pilot.fCentreY, pilot.nAtlasX, PILOT_ATLAS_Y);
     }
 
     if (IsPilot(gGameOptions.nPilot))

@@ -16,6 +16,7 @@
 class CUIStatePlimmetSelect : public CUIStateBase, public IState
 {
 public:
+
     explicit CUIStatePlimmetSelect(CStateManager& manager);
     ~CUIStatePlimmetSelect() override;
 

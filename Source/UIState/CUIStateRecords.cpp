@@ -160,7 +160,8 @@ TRecordEntry* CUIStateRecords::FindRecordTable(int mode, int difficulty, int loc
     return gSaveData.records[mode - GAME_MODE_RINGS][difficulty][location];
 }
 
-CUIStateRecords::CUIStateRecords(CStateManager& manager) : CUIStateBase(), IState(manager), m_nLocation(0), m_nTable(0)
+CUIStateRecords::CUIStateRecords(CStateManager& manager)
+    : CUIStateBase(), IState(manager), m_nLocation(0), m_nTable(0)
 {
 }
 

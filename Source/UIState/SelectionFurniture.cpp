@@ -25,12 +25,13 @@ CSelectionFurniture::CSelectionFurniture(ui::CUIStaticImage& headerBar, ui::CUIS
                                          ui::CUIStaticText& panelLine1, ui::CUIStaticText& panelLine2,
                                          ui::CUIStaticImage* pageMarker)
     : m_headerBar(headerBar), m_title(title), m_backStrip(backStrip), m_backArrow(backArrow),
-      m_forwardStrip(forwardStrip), m_forwardArrow(forwardArrow), m_bottomPanel(bottomPanel), m_panelIcon(panelIcon),
-      m_panelLine1(panelLine1), m_panelLine2(panelLine2), m_pPageMarker(pageMarker)
+      m_forwardStrip(forwardStrip), m_forwardArrow(forwardArrow), m_bottomPanel(bottomPanel),
+      m_panelIcon(panelIcon), m_panelLine1(panelLine1), m_panelLine2(panelLine2), m_pPageMarker(pageMarker)
 {
 }
 
-void CSelectionFurniture::Layout(float titleWidth, int titleX, int titleY, const char* greeting1, const char* greeting2)
+void CSelectionFurniture::Layout(float titleWidth, int titleX, int titleY, const char* greeting1,
+                                 const char* greeting2)
 {
     CUIStateBase::SetupHeaderBar(m_headerBar);
     CUIStateBase::SetupTitle(m_title, titleWidth, titleX, titleY);
@@ -97,8 +98,8 @@ void CSelectionFurniture::ShowLines(const char* line1, const char* line2)
     CUIStateBase::SetPanelText(m_panelLine1, m_panelLine2, line1, line2);
 }
 
-void CSelectionFurniture::LayoutChoice(ui::CUIButton& button, float width, float height, float centreX, float centreY,
-                                       int atlasX, int atlasY)
+void CSelectionFurniture::LayoutChoice(ui::CUIButton& button, float width, float height, float centreX,
+                                       float centreY, int atlasX, int atlasY)
 {
     CUIStateBase::LayoutWidget(button, width, height, centreX, centreY, atlasX, atlasY);
     CUIStateBase::SetHitArea(button, width, height, centreX, centreY);

@@ -32,9 +32,10 @@ public:
     };
 
     CSelectionFurniture(ui::CUIStaticImage& headerBar, ui::CUIStaticImage& title, ui::CUIButton& backStrip,
-                        ui::CUIStaticImage& backArrow, ui::CUIButton& forwardStrip, ui::CUIStaticImage& forwardArrow,
-                        ui::CUIButton& bottomPanel, ui::CUIStaticImage& panelIcon, ui::CUIStaticText& panelLine1,
-                        ui::CUIStaticText& panelLine2, ui::CUIStaticImage* pageMarker);
+                        ui::CUIStaticImage& backArrow, ui::CUIButton& forwardStrip,
+                        ui::CUIStaticImage& forwardArrow, ui::CUIButton& bottomPanel, ui::CUIStaticImage& panelIcon,
+                        ui::CUIStaticText& panelLine1, ui::CUIStaticText& panelLine2,
+                        ui::CUIStaticImage* pageMarker);
 
     // Lays out the furniture with the standard arrows and panel icon, the
     // title (width x 28 from the atlas at (titleX, titleY)) and the greeting
@@ -56,8 +57,8 @@ public:
     // A choice button width x height at the centre, cut from the UI atlas at
     // (atlasX, atlasY) at its own size, touched where it is drawn, and shown
     // unselected (grey).
-    static void LayoutChoice(ui::CUIButton& button, float width, float height, float centreX, float centreY, int atlasX,
-                             int atlasY);
+    static void LayoutChoice(ui::CUIButton& button, float width, float height, float centreX, float centreY,
+                             int atlasX, int atlasY);
     // Index of the first clicked button, or -1.
     static int FirstClicked(const ui::CUIButton* buttons, int count);
     // Shows buttons[selected] as the selection and the others grey.

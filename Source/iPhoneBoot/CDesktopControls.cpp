@@ -20,8 +20,8 @@ namespace
     // The device at rest, as held for the all-tilt scheme: inside its
     // neutral pitch band, level in roll.
     const double REST_X = -0.6;
-    const double ROLL_TILT = 0.5;  // well past the 0.12 turning point
-    const double PITCH_TILT = 0.3; // -0.9 climbs, -0.3 dives
+    const double ROLL_TILT = 0.5;     // well past the 0.12 turning point
+    const double PITCH_TILT = 0.3;    // -0.9 climbs, -0.3 dives
     const float STICK_DEAD_ZONE = 0.15f;
     const float STICK_PRESS = 0.5f;
     const int MAX_SAMPLES_PER_TICK = 25;
@@ -54,8 +54,8 @@ namespace
 
     void AddSeconds(timeval* t, double seconds)
     {
-        long long us =
-            static_cast<long long>(t->tv_sec) * 1000000 + t->tv_usec + static_cast<long long>(seconds * 1e6 + 0.5);
+        long long us = static_cast<long long>(t->tv_sec) * 1000000 + t->tv_usec +
+                       static_cast<long long>(seconds * 1e6 + 0.5);
         t->tv_sec = static_cast<time_t>(us / 1000000);
         t->tv_usec = static_cast<suseconds_t>(us % 1000000);
     }
@@ -76,32 +76,15 @@ input::EVirtualButton CDesktopControls::ButtonForKey(SDL_Keycode key)
 {
     switch (key)
     {
-    case SDLK_UP:
-    case SDLK_w:
-        return input::VB_CLIMB;
-    case SDLK_DOWN:
-    case SDLK_s:
-        return input::VB_DIVE;
-    case SDLK_LEFT:
-    case SDLK_a:
-        return input::VB_LEFT;
-    case SDLK_RIGHT:
-    case SDLK_d:
-        return input::VB_RIGHT;
-    case SDLK_1:
-    case SDLK_KP_1:
-        return input::VB_SPEED_0;
-    case SDLK_2:
-    case SDLK_KP_2:
-        return input::VB_SPEED_1;
-    case SDLK_3:
-    case SDLK_KP_3:
-        return input::VB_SPEED_2;
-    case SDLK_ESCAPE:
-    case SDLK_p:
-        return input::VB_PAUSE;
-    default:
-        return input::VB_COUNT;
+    case SDLK_UP: case SDLK_w: return input::VB_CLIMB;
+    case SDLK_DOWN: case SDLK_s: return input::VB_DIVE;
+    case SDLK_LEFT: case SDLK_a: return input::VB_LEFT;
+    case SDLK_RIGHT: case SDLK_d: return input::VB_RIGHT;
+    case SDLK_1: case SDLK_KP_1: return input::VB_SPEED_0;
+    case SDLK_2: case SDLK_KP_2: return input::VB_SPEED_1;
+    case SDLK_3: case SDLK_KP_3: return input::VB_SPEED_2;
+    case SDLK_ESCAPE: case SDLK_p: return input::VB_PAUSE;
+    default: return input::VB_COUNT;
     }
 }
 
@@ -109,24 +92,15 @@ input::EVirtualButton CDesktopControls::ButtonForPad(std::uint8_t button)
 {
     switch (button)
     {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return input::VB_CLIMB;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return input::VB_DIVE;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return input::VB_LEFT;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return input::VB_RIGHT;
-    case SDL_CONTROLLER_BUTTON_X:
-        return input::VB_SPEED_0;
-    case SDL_CONTROLLER_BUTTON_A:
-        return input::VB_SPEED_1;
-    case SDL_CONTROLLER_BUTTON_B:
-        return input::VB_SPEED_2;
-    case SDL_CONTROLLER_BUTTON_START:
-        return input::VB_PAUSE;
-    default:
-        return input::VB_COUNT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return input::VB_CLIMB;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return input::VB_DIVE;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return input::VB_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return input::VB_RIGHT;
+    case SDL_CONTROLLER_BUTTON_X: return input::VB_SPEED_0;
+    case SDL_CONTROLLER_BUTTON_A: return input::VB_SPEED_1;
+    case SDL_CONTROLLER_BUTTON_B: return input::VB_SPEED_2;
+    case SDL_CONTROLLER_BUTTON_START: return input::VB_PAUSE;
+    default: return input::VB_COUNT;
     }
 }
 

@@ -56,9 +56,9 @@ private:
     struct THeld
     {
         input::EVirtualButton eButton;
-        bool bTouching; // a virtual finger went down for it
+        bool bTouching;   // a virtual finger went down for it
         CGPoint point;
-        unsigned long nOrder; // when it was pressed, counting presses
+        unsigned long nOrder;   // when it was pressed, counting presses
     };
 
     // Held source (its finger identity) -> what it holds.

@@ -13,7 +13,8 @@ namespace
     }
 }
 
-CFrameStats::CFrameStats(Clock::time_point programStart) : m_programStart(programStart), m_fFirstFrameMs(-1.0)
+CFrameStats::CFrameStats(Clock::time_point programStart)
+    : m_programStart(programStart), m_fFirstFrameMs(-1.0)
 {
     const char* path = std::getenv("FLITWING_BENCH_FILE");
     if (path != nullptr)

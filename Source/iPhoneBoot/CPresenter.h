@@ -16,7 +16,7 @@ const int PICTURE_HEIGHT = core::SCREEN_HEIGHT;
 struct TLetterbox
 {
     int nX;
-    int nY; // from the top of the window
+    int nY;   // from the top of the window
     int nWidth;
     int nHeight;
 };

@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "CFlitwing.h"
-#include "Render/PngWriter.h"
 #include "iPhoneBoot/CPresenter.h"
 #include "iPhoneBoot/CTrace.h"
+#include "Render/PngWriter.h"
 
 namespace
 {

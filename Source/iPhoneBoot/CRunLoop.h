@@ -62,7 +62,7 @@ private:
     CScriptPlayer m_script;
     CFrameStats m_stats;
     std::vector<std::string> m_pendingShots;
-    std::map<std::uint64_t, CGPoint> m_fingers; // last location per finger
+    std::map<std::uint64_t, CGPoint> m_fingers;   // last location per finger
     std::map<SDL_JoystickID, SDL_GameController*> m_pads;
     long m_nFrame = 0;
     bool m_bQuit = false;

@@ -80,29 +80,14 @@ namespace
         {
             switch (c)
             {
-            case '"':
-                m_text += "\\\"";
-                return;
-            case '\\':
-                m_text += "\\\\";
-                return;
-            case '\b':
-                m_text += "\\b";
-                return;
-            case '\f':
-                m_text += "\\f";
-                return;
-            case '\n':
-                m_text += "\\n";
-                return;
-            case '\r':
-                m_text += "\\r";
-                return;
-            case '\t':
-                m_text += "\\t";
-                return;
-            default:
-                break;
+            case '"': m_text += "\\\""; return;
+            case '\\': m_text += "\\\\"; return;
+            case '\b': m_text += "\\b"; return;
+            case '\f': m_text += "\\f"; return;
+            case '\n': m_text += "\\n"; return;
+            case '\r': m_text += "\\r"; return;
+            case '\t': m_text += "\\t"; return;
+            default: break;
             }
             if (static_cast<unsigned char>(c) >= 0x20)
             {

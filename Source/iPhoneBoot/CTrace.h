@@ -27,7 +27,8 @@ public:
     bool Close();
 
     // The JSON line for a frame, as written (without the newline).
-    static std::string FormatFrame(long frame, float dt, const std::vector<std::string>& sounds, bool withAssets);
+    static std::string FormatFrame(long frame, float dt, const std::vector<std::string>& sounds,
+                                   bool withAssets);
 
 private:
     std::FILE* m_pFile;

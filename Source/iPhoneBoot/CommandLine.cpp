@@ -46,8 +46,8 @@ namespace
     // The flags that take a value.
     bool TakesValue(const std::string& flag)
     {
-        static const char* const flags[] = {"--bundle", "--documents", "--scale", "--frames",    "--fixed-dt",
-                                            "--seed",   "--script",    "--trace", "--screenshot"};
+        static const char* const flags[] = {"--bundle", "--documents", "--scale", "--frames", "--fixed-dt",
+                                            "--seed", "--script", "--trace", "--screenshot"};
         for (const char* f : flags)
             if (flag == f)
                 return true;
@@ -131,7 +131,8 @@ const char* GetUsageText()
     return USAGE;
 }
 
-ECommandLineResult ParseCommandLine(int argc, const char* const* argv, TShellOptions* options, std::string* error)
+ECommandLineResult ParseCommandLine(int argc, const char* const* argv, TShellOptions* options,
+                                    std::string* error)
 {
     TShellOptions parsed;
     bool help = false;

@@ -31,9 +31,9 @@ namespace
 
 EAGLView::EAGLView()
     : backingWidth(0), backingHeight(0), context(nullptr), viewRenderbuffer(0), viewFramebuffer(0),
-      depthRenderbuffer(0), m_pAnimationTimer(nullptr),
-      m_animationInterval(1.0 / 60.0), location{0.0f, 0.0f}, previousLocation{0.0f, 0.0f}, firstTouch(false),
-      isRotated(false), m_pWindow(nullptr), m_pObserver(nullptr), m_bStarted(false)
+      depthRenderbuffer(0), m_pAnimationTimer(nullptr), m_animationInterval(1.0 / 60.0),
+      location{0.0f, 0.0f}, previousLocation{0.0f, 0.0f}, firstTouch(false), isRotated(false),
+      m_pWindow(nullptr), m_pObserver(nullptr), m_bStarted(false)
 {
 }
 

@@ -28,7 +28,7 @@ class EAGLView
 {
 public:
     EAGLView();
-    ~EAGLView(); // dealloc
+    ~EAGLView();   // dealloc
     EAGLView(const EAGLView&) = delete;
     EAGLView& operator=(const EAGLView&) = delete;
 
@@ -78,7 +78,7 @@ private:
     GLint backingWidth;
     GLint backingHeight;
     void* context;
-    GLuint viewRenderbuffer; // the colour texture the game draws into
+    GLuint viewRenderbuffer;   // the colour texture the game draws into
     GLuint viewFramebuffer;
     GLuint depthRenderbuffer;
     CFramePacer* m_pAnimationTimer;

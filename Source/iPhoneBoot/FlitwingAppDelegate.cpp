@@ -15,7 +15,8 @@ namespace
     const float FILTER_FACTOR = 0.1f;
 }
 
-FlitwingAppDelegate::FlitwingAppDelegate() : m_pWindow(nullptr), m_pGlView(nullptr), accelerometerValues{0.0, 0.0, 0.0}
+FlitwingAppDelegate::FlitwingAppDelegate()
+    : m_pWindow(nullptr), m_pGlView(nullptr), accelerometerValues{0.0, 0.0, 0.0}
 {
 }
 

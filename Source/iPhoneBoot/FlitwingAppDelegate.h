@@ -11,7 +11,7 @@ class FlitwingAppDelegate
 {
 public:
     FlitwingAppDelegate();
-    ~FlitwingAppDelegate(); // dealloc
+    ~FlitwingAppDelegate();  // dealloc
 
     void applicationDidFinishLaunching();
     void applicationWillResignActive();

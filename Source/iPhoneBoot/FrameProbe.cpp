@@ -123,27 +123,27 @@ namespace
     const bool probeStarted = (Probe(), true);
 }
 
-extern "C"
+extern "C" {
+
+GL_API void GL_APIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
+    static auto real = Next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
+    Probe().Draw(mode, count);
+    real(mode, first, count);
+}
 
-    GL_API void GL_APIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count)
-    {
-        static auto real = Next<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
-        Probe().Draw(mode, count);
-        real(mode, first, count);
-    }
+GL_API void GL_APIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    static auto real = Next<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
+    Probe().Draw(mode, count);
+    real(mode, count, type, indices);
+}
 
-    GL_API void GL_APIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
-    {
-        static auto real = Next<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
-        Probe().Draw(mode, count);
-        real(mode, count, type, indices);
-    }
+DECLSPEC void SDLCALL SDL_GL_SwapWindow(SDL_Window* window)
+{
+    static auto real = Next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
+    real(window);
+    Probe().Swapped();
+}
 
-    DECLSPEC void SDLCALL SDL_GL_SwapWindow(SDL_Window* window)
-    {
-        static auto real = Next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
-        real(window);
-        Probe().Swapped();
-    }
 }

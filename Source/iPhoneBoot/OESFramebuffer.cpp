@@ -18,7 +18,8 @@ bool TOESFramebuffer::Load()
 {
     if (!renderer::isExtensionSupported("GL_OES_framebuffer_object"))
         return false;
-    return Fetch("glGenFramebuffersOES", &GenFramebuffers) && Fetch("glDeleteFramebuffersOES", &DeleteFramebuffers) &&
+    return Fetch("glGenFramebuffersOES", &GenFramebuffers) &&
+           Fetch("glDeleteFramebuffersOES", &DeleteFramebuffers) &&
            Fetch("glBindFramebufferOES", &BindFramebuffer) &&
            Fetch("glFramebufferTexture2DOES", &FramebufferTexture2D) &&
            Fetch("glGenRenderbuffersOES", &GenRenderbuffers) &&

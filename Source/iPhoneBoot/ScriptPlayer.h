@@ -23,13 +23,13 @@ struct TScriptEvent
 
     long nFrame = 0;
     EType eType = EVENT_QUIT;
-    int nSlot = 0; // finger of down/move/up/cancel; taps get their own
+    int nSlot = 0;          // finger of down/move/up/cancel; taps get their own
     float fX = 0.0f;
     float fY = 0.0f;
     float fAccel[3] = {0.0f, 0.0f, 0.0f};
-    int nKey = 0;       // SDL key code
-    bool bFlag = false; // key: down; focus: gained
-    std::string file;   // screenshot path (absolute)
+    int nKey = 0;           // SDL key code
+    bool bFlag = false;     // key: down; focus: gained
+    std::string file;       // screenshot path (absolute)
     int nLine = 0;
 };
 

@@ -77,8 +77,8 @@ namespace
             std::fprintf(stderr, "flitwing: %s; running without assets\n", message.c_str());
         }
         message.clear();
-        if (!core::iphone::ResolveDocumentsPath(options.documentsDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                                                &launch->documentsPath, &message))
+        if (!core::iphone::ResolveDocumentsPath(options.documentsDir, std::getenv("XDG_DATA_HOME"),
+                                                std::getenv("HOME"), &launch->documentsPath, &message))
         {
             if (!options.documentsDir.empty())
             {
@@ -88,9 +88,8 @@ namespace
             std::fprintf(stderr, "flitwing: %s\n", message.c_str());
         }
         else if (core::iphone::IsDirectory(launch->documentsPath) && access(launch->documentsPath.c_str(), W_OK) != 0)
-            std::fprintf(stderr,
-                         "flitwing: the documents directory %s is not writable; records and options "
-                         "will not be saved\n",
+            std::fprintf(stderr, "flitwing: the documents directory %s is not writable; records and options "
+                                 "will not be saved\n",
                          launch->documentsPath.c_str());
         return true;
     }

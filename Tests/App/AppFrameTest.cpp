@@ -76,7 +76,7 @@ namespace
         REQUIRE_GL(gl);
         CProbeApp app;
         app.nInitialiseResult = 3;
-        EXPECT_EQ(app.Create(), 1); // reported, not acted on
+        EXPECT_EQ(app.Create(), 1);   // reported, not acted on
         app.calls.clear();
         EXPECT_EQ(app.Execute(), 0);
         EXPECT_EQ(app.Execute(), 0);

@@ -41,9 +41,10 @@ namespace
             const char* szFPS;
         };
         const Step steps[] = {
-            {100.0, 0.0f, "0.00 fps"},                                   // first frame
-            {100.8, 0.5f, "2.00 fps"},                                   // a 0.8 s stall is clamped
-            {100.816, 0.016f, "62.50 fps"}, {100.816, 0.0f, "0.00 fps"}, // same instant: no rate, no division by zero
+            {100.0, 0.0f, "0.00 fps"},        // first frame
+            {100.8, 0.5f, "2.00 fps"},        // a 0.8 s stall is clamped
+            {100.816, 0.016f, "62.50 fps"},
+            {100.816, 0.0f, "0.00 fps"},      // same instant: no rate, no division by zero
             {101.816, 0.5f, "2.00 fps"},
         };
         for (const Step& step : steps)

@@ -19,7 +19,7 @@ namespace
         struct Case
         {
             const char* szRequested;
-            const char* szXdg; // null: unset
+            const char* szXdg;   // null: unset
             const char* szHome;
             bool bOk;
             const char* szExpected;

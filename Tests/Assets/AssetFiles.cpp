@@ -13,10 +13,7 @@ namespace assettest
         return env != nullptr && *env != '\0' ? env : FLITWING_TEST_BUNDLE;
     }
 
-    std::string BundlePath(const std::string& relative)
-    {
-        return BundleDir() + "/" + relative;
-    }
+    std::string BundlePath(const std::string& relative) { return BundleDir() + "/" + relative; }
 
     std::vector<unsigned char> ReadBytes(const std::string& path)
     {
@@ -173,10 +170,7 @@ namespace assettest
         std::filesystem::copy(BundleDir(), m_dir, std::filesystem::copy_options::recursive);
     }
 
-    void ScratchBundle::Remove(const std::string& relative) const
-    {
-        std::filesystem::remove(m_dir + "/" + relative);
-    }
+    void ScratchBundle::Remove(const std::string& relative) const { std::filesystem::remove(m_dir + "/" + relative); }
 
     void ScratchBundle::Overwrite(const std::string& relative, const std::string& bytes) const
     {

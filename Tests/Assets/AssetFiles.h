@@ -33,7 +33,7 @@ namespace assettest
     {
         Vec boxMin, boxMax;
         std::uint32_t visible;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> groups; // material, triangles
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> groups;  // material, triangles
         std::uint32_t vertexCount, triangleCount;
         std::vector<Vec> positions, normals;
         std::vector<std::array<float, 2>> uvs;
@@ -41,7 +41,7 @@ namespace assettest
 
     struct RawModel
     {
-        std::uint32_t flags[6]; // fixed point, positions, uvs, normals, colours, texture table
+        std::uint32_t flags[6];  // fixed point, positions, uvs, normals, colours, texture table
         std::vector<RawMaterial> materials;
         std::vector<RawMesh> meshes;
         std::size_t bytesRead = 0;

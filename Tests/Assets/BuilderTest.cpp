@@ -7,13 +7,13 @@
 #include <string>
 
 #include "AssetFiles.h"
+#include "TempDir.h"
 #include "Loaders/GameCollisions.h"
 #include "Loaders/GameFonts.h"
 #include "Loaders/GameLayouts.h"
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
-#include "TempDir.h"
 
 using namespace assettest;
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#include <unistd.h>
 
 #include "LittleEndianBytes.h"
 #include "Loaders/CQFMLayout.h"

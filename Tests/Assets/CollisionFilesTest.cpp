@@ -66,8 +66,9 @@ TEST(CollisionLooks, TheSolidMatchesWhatIsDrawn)
     city.Load(BundlePath(GameCollisions::CollisionFiles[GameCollisions::COLLISION_CITY]).c_str());
     coast.Load(BundlePath(GameCollisions::CollisionFiles[GameCollisions::COLLISION_COAST]).c_str());
     rig.Load(BundlePath(GameCollisions::CollisionFiles[GameCollisions::COLLISION_OILRIG]).c_str());
-    auto hits = [](CQFMCollision& m, float x, float y, float z)
-    { return m.Collision(collision::CSphere(math::CVector3D(x, y, z), 5.0f)); };
+    auto hits = [](CQFMCollision& m, float x, float y, float z) {
+        return m.Collision(collision::CSphere(math::CVector3D(x, y, z), 5.0f));
+    };
     EXPECT_TRUE(hits(coast, 1500.0f, 700.0f, 0.0f)) << "the lighthouse tower";
     EXPECT_TRUE(hits(coast, 1500.0f, 300.0f, 300.0f)) << "the rock";
     EXPECT_FALSE(hits(coast, 1500.0f, 1200.0f, 0.0f));

@@ -18,10 +18,10 @@ using namespace assettest;
 
 namespace
 {
-    const float kSpeed = 200.0f;     // the middle speed setting
-    const float kTurnRate = 25.0f;   // degrees per second, banking alone
-    const float kClimbAngle = 30.0f; // degrees, well inside the pitch limit
-    const float kPassRadius = 40.0f; // the small ring (20) plus the body sphere (20)
+    const float kSpeed = 200.0f;        // the middle speed setting
+    const float kTurnRate = 25.0f;      // degrees per second, banking alone
+    const float kClimbAngle = 30.0f;    // degrees, well inside the pitch limit
+    const float kPassRadius = 40.0f;    // the small ring (20) plus the body sphere (20)
     const float kStep = 1.0f / 60.0f;
     const float kDegrees = 180.0f / 3.14159265f;
 

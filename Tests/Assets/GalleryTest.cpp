@@ -36,8 +36,7 @@ TEST(Gallery, DrawsContactSheetsOfEveryModelAndAtlas)
         GTEST_SKIP() << "the gallery program is not built";
     const testsupport::TempDir scratch;
     const std::filesystem::path out = scratch.File("sheets");
-    const std::string command =
-        "\"" + gallery.string() + "\" \"" + bundle.string() + "\" \"" + out.string() + "\" > /dev/null";
+    const std::string command = "\"" + gallery.string() + "\" \"" + bundle.string() + "\" \"" + out.string() + "\" > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* sheet : {"objects.png", "levels.png"})
         EXPECT_GT(DistinctColours((out / sheet).string()), 500) << sheet;

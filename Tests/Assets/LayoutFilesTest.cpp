@@ -18,16 +18,10 @@ using namespace assettest;
 
 namespace
 {
-    const float kClearance = 100.0f; // from any item or start to the nearest box
+    const float kClearance = 100.0f;  // from any item or start to the nearest box
 
-    int LocationOf(int layout)
-    {
-        return layout < 15 ? layout / 3 : (layout - 15) % 5;
-    }
-    unsigned TypeOf(int layout)
-    {
-        return layout < 15 ? 0u : (layout < 20 ? 1u : 2u);
-    }
+    int LocationOf(int layout) { return layout < 15 ? layout / 3 : (layout - 15) % 5; }
+    unsigned TypeOf(int layout) { return layout < 15 ? 0u : (layout < 20 ? 1u : 2u); }
 
     bool Clear(CQFMCollision& solid, const math::CVector3D& p, float radius)
     {
@@ -144,8 +138,7 @@ TEST_P(LayoutFiles, RingsLoopInSequenceWithinReach)
         EXPECT_TRUE(LegClear(m_solid, rings[i].position, next.position, 60.0f)) << "the leg to the next ring";
         // The next ring lies ahead, roughly where this ring points.
         const math::CVector3D dir = Heading(rings[i].fHeading);
-        const float ahead =
-            ((next.position.x - rings[i].position.x) * dir.x + (next.position.z - rings[i].position.z) * dir.z) / gap;
+        const float ahead = ((next.position.x - rings[i].position.x) * dir.x + (next.position.z - rings[i].position.z) * dir.z) / gap;
         EXPECT_GT(ahead, 0.6f);
     }
 }

@@ -44,18 +44,9 @@ namespace
         return model;
     }
 
-    Vec Sub(Vec a, Vec b)
-    {
-        return {a.x - b.x, a.y - b.y, a.z - b.z};
-    }
-    Vec Cross(Vec a, Vec b)
-    {
-        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    }
-    float Dot(Vec a, Vec b)
-    {
-        return a.x * b.x + a.y * b.y + a.z * b.z;
-    }
+    Vec Sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+    float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 }
 
 class ModelFiles : public ::testing::TestWithParam<int>
@@ -182,12 +173,12 @@ TEST(ModelLooks, TheLighthouseLampSitsWhereTheBeamTurns)
         for (std::size_t g = 0, first = 0; g < mesh.groups.size(); first += mesh.groups[g].second, ++g)
         {
             if (coast.materials[mesh.groups[g].first].layer0InUse != 0)
-                continue; // the lamp glass is the self-lit, untextured material
+                continue;  // the lamp glass is the self-lit, untextured material
             Extent e;
             for (std::size_t v = 3 * first; v < 3 * (first + mesh.groups[g].second); ++v)
                 e.Grow(mesh.positions[v]);
-            found = found || (e.lo.x < lamp.x && e.hi.x > lamp.x && e.lo.y < lamp.y && e.hi.y > lamp.y &&
-                              e.lo.z < lamp.z && e.hi.z > lamp.z);
+            found = found || (e.lo.x < lamp.x && e.hi.x > lamp.x && e.lo.y < lamp.y && e.hi.y > lamp.y && e.lo.z < lamp.z &&
+                              e.hi.z > lamp.z);
         }
     EXPECT_TRUE(found);
 }
@@ -228,13 +219,13 @@ TEST(ModelLooks, ObjectsAreCentredOnTheirPickUpSpheres)
     struct Row
     {
         GameModels::EModels model;
-        float minRadius, maxRadius; // of the model's reach from its origin across x (blades: along y)
+        float minRadius, maxRadius;  // of the model's reach from its origin across x (blades: along y)
         bool alongY;
     };
-    const Row rows[] = {{GameModels::MODEL_BALLOON1, 22, 35, false}, {GameModels::MODEL_COIN1, 20, 30, false},
-                        {GameModels::MODEL_DOGTAGS, 10, 22, false},  {GameModels::MODEL_GATE1, 60, 80, false},
-                        {GameModels::MODEL_GATE2, 40, 55, false},    {GameModels::MODEL_GATE3, 110, 160, false},
-                        {GameModels::MODEL_PROPELLOR, 18, 26, true}, {GameModels::MODEL_PROPELLOR_UI, 18, 26, true},
+    const Row rows[] = {{GameModels::MODEL_BALLOON1, 22, 35, false},  {GameModels::MODEL_COIN1, 20, 30, false},
+                        {GameModels::MODEL_DOGTAGS, 10, 22, false},   {GameModels::MODEL_GATE1, 60, 80, false},
+                        {GameModels::MODEL_GATE2, 40, 55, false},     {GameModels::MODEL_GATE3, 110, 160, false},
+                        {GameModels::MODEL_PROPELLOR, 18, 26, true},  {GameModels::MODEL_PROPELLOR_UI, 18, 26, true},
                         {GameModels::MODEL_LOGO, 12, 17, false}};
     for (const Row& r : rows)
     {

@@ -34,9 +34,8 @@ namespace
 
     std::size_t SlotIndex(int registry, int slot)
     {
-        const std::size_t sizes[] = {GameTextures::TEXTURE_COUNT,     GameModels::MODEL_COUNT,
-                                     GameCollisions::COLLISION_COUNT, GameSounds::SOUND_COUNT,
-                                     GameFonts::FONT_COUNT,           GameLayouts::LAYOUT_COUNT};
+        const std::size_t sizes[] = {GameTextures::TEXTURE_COUNT, GameModels::MODEL_COUNT, GameCollisions::COLLISION_COUNT,
+                                     GameSounds::SOUND_COUNT,     GameFonts::FONT_COUNT,   GameLayouts::LAYOUT_COUNT};
         std::size_t index = 0;
         for (int r = 0; r < registry; ++r)
             index += sizes[r];
@@ -130,12 +129,10 @@ TEST_F(Registries, OneMissingOrDamagedFileEmptiesOnlyItsSlotAndNamesIt)
         const char* reason;
     };
     auto remove = [](const ScratchBundle& b, const std::string& f) { b.Remove(f); };
-    auto garble = [](const ScratchBundle& b, const std::string& f)
-    { b.Overwrite(f, "this is not what it claims to be"); };
+    auto garble = [](const ScratchBundle& b, const std::string& f) { b.Overwrite(f, "this is not what it claims to be"); };
     auto cut = [](const ScratchBundle& b, const std::string& f) { b.Truncate(f, 100); };
     // A directory in the file's place is there but cannot be read.
-    auto directory = [](const ScratchBundle& b, const std::string& f)
-    {
+    auto directory = [](const ScratchBundle& b, const std::string& f) {
         b.Remove(f);
         std::filesystem::create_directory(b.Dir() + "/" + f);
     };
@@ -148,12 +145,10 @@ TEST_F(Registries, OneMissingOrDamagedFileEmptiesOnlyItsSlotAndNamesIt)
         {"collision/city_col.qfml", remove, {SlotIndex(2, 1)}, "missing"},
         {"audio/crash.ogg", remove, {SlotIndex(3, 1)}, "missing"},
         {"audio/menu_click.ogg", garble, {SlotIndex(3, 14)}, "malformed"},
-        {"fonts/QuillfenSans.ttf",
-         garble,
+        {"fonts/QuillfenSans.ttf", garble,
          {SlotIndex(4, 0), SlotIndex(4, 1), SlotIndex(4, 2), SlotIndex(4, 3), SlotIndex(4, 4), SlotIndex(4, 5)},
          "malformed"},
-        {"fonts/QuillfenSans.ttf",
-         remove,
+        {"fonts/QuillfenSans.ttf", remove,
          {SlotIndex(4, 0), SlotIndex(4, 1), SlotIndex(4, 2), SlotIndex(4, 3), SlotIndex(4, 4), SlotIndex(4, 5)},
          "missing"},
         {"layout/city_bb.qfml", remove, {SlotIndex(5, 16)}, "missing"},
@@ -238,13 +233,11 @@ TEST_F(Registries, GettersOutsideTheListAnswerTheEmptyEntry)
 TEST(RegistryTables, FollowTheirEnumerators)
 {
     EXPECT_STREQ(GameTextures::TextureFiles[GameTextures::TEXTURE_2D_RESOURCE].szPath, "texture/2d-resource-1.ipng");
-    EXPECT_EQ(GameTextures::TextureFiles[GameTextures::TEXTURE_2D_RESOURCE].nMagFilter,
-              static_cast<unsigned>(GL_NEAREST));
+    EXPECT_EQ(GameTextures::TextureFiles[GameTextures::TEXTURE_2D_RESOURCE].nMagFilter, static_cast<unsigned>(GL_NEAREST));
     EXPECT_EQ(GameTextures::TextureFiles[GameTextures::TEXTURE_LEVELS].nMinFilter, static_cast<unsigned>(GL_LINEAR));
     EXPECT_STREQ(GameModels::ModelFiles[GameModels::MODEL_BEAM], "level/coast/beam.qfml");
     EXPECT_STREQ(GameModels::ModelFiles[GameModels::MODEL_SEAPIG_SEAPLANE], "plane/seapig_seaplane.qfml");
-    EXPECT_STREQ(GameCollisions::CollisionFiles[GameCollisions::COLLISION_FLYINGISLANDS],
-                 "collision/flyingislands_col.qfml");
+    EXPECT_STREQ(GameCollisions::CollisionFiles[GameCollisions::COLLISION_FLYINGISLANDS], "collision/flyingislands_col.qfml");
     EXPECT_STREQ(GameSounds::SoundFiles[GameSounds::SOUND_321COUNTDOWN_TICK], "audio/321countdownTick.ogg");
     EXPECT_STREQ(GameSounds::SoundFiles[GameSounds::SOUND_MENU_CLICK], "audio/menu_click.ogg");
     EXPECT_EQ(GameFonts::FontFiles[GameFonts::FONT_BLACK_13].nSize, 13);

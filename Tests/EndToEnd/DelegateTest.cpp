@@ -30,8 +30,8 @@ namespace
         struct Case
         {
             const char* szName;
-            std::uint8_t nPausedBefore;    // halt flag when resigning
-            std::uint8_t nPausedWhileAway; // what the game set while inactive (255: unchanged)
+            std::uint8_t nPausedBefore;   // halt flag when resigning
+            std::uint8_t nPausedWhileAway;  // what the game set while inactive (255: unchanged)
             bool bSoundPaused;
             std::uint8_t nPausedAway;
             bool bSoundResumed;
@@ -49,7 +49,7 @@ namespace
         for (const Case& c : cases)
         {
             std::uint8_t paused = c.nPausedBefore;
-            bool appPauseFlag = !c.nPausedBefore; // stale value from earlier
+            bool appPauseFlag = !c.nPausedBefore;   // stale value from earlier
             EXPECT_EQ(FlitwingAppDelegate::ResignActive(&paused, &appPauseFlag), c.bSoundPaused) << c.szName;
             EXPECT_EQ(paused, c.nPausedAway) << c.szName;
             if (c.nPausedWhileAway != 255)
@@ -64,8 +64,9 @@ namespace
     {
         using Clock = CFramePacer::Clock;
         const Clock::time_point start = Clock::now();
-        auto at = [start](double s)
-        { return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
+        auto at = [start](double s) {
+            return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+        };
         CFramePacer pacer(0.2, start);
         EXPECT_FALSE(pacer.TakeTick(at(0.1)));
         EXPECT_TRUE(pacer.TakeTick(at(0.2)));

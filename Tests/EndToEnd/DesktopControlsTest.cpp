@@ -68,7 +68,7 @@ namespace
     TEST_F(DesktopControlsTest, ButtonsNotOnScreenPressNothing)
     {
         controls.KeyDown(SDLK_p);
-        controls.KeyDown(SDLK_q); // no button at all
+        controls.KeyDown(SDLK_q);   // no button at all
         EXPECT_EQ(s.nTouchCount, 0);
         EXPECT_EQ(s.touch[0].bDown, 0);
         // The button appears while the key is held: still nothing to lift.
@@ -102,9 +102,9 @@ namespace
         struct TSource
         {
             const char* szName;
-            SDL_Keycode nKey; // 0: the real finger
+            SDL_Keycode nKey;   // 0: the real finger
             input::EVirtualButton eButton;
-            int nX, nY; // where its button (or the finger) is
+            int nX, nY;         // where its button (or the finger) is
         };
 
         static constexpr std::uint64_t REAL_FINGER = 5;
@@ -230,15 +230,19 @@ namespace
         struct Case
         {
             const char* szSteps;
-            const char* szInSlots; // held at the end, each in a slot
+            const char* szInSlots;   // held at the end, each in a slot
         };
         const Case cases[] = {
-            {"+Up +Left +3 -3", "Up Left"},    {"+Up +Left +3 -Up", "Left 3"},
-            {"+Up +Left +3 -Left", "Up 3"},    {"+Up +Left +3 +1 -1", "Up Left"}, // the longest-held goes first
-            {"+Up +Left +3 +1 -Up", "Left 1"}, {"+Up +Left +3 +1 -1 -3", "Up Left"},
-            {"+Up +Left +F -F", "Up Left"},                                  // a real finger took the slot
-            {"+F +Up +Left -F", "Up Left"},    {"+Up +F +Left -Left", "Up"}, // a real finger stays out
-            {"+Up +Left +3 xLeft -3", "Up"},                                 // its button left the screen
+            {"+Up +Left +3 -3", "Up Left"},
+            {"+Up +Left +3 -Up", "Left 3"},
+            {"+Up +Left +3 -Left", "Up 3"},
+            {"+Up +Left +3 +1 -1", "Up Left"},    // the longest-held goes first
+            {"+Up +Left +3 +1 -Up", "Left 1"},
+            {"+Up +Left +3 +1 -1 -3", "Up Left"},
+            {"+Up +Left +F -F", "Up Left"},       // a real finger took the slot
+            {"+F +Up +Left -F", "Up Left"},
+            {"+Up +F +Left -Left", "Up"},         // a real finger stays out
+            {"+Up +Left +3 xLeft -3", "Up"},      // its button left the screen
         };
         for (const Case& c : cases)
         {
@@ -271,15 +275,15 @@ namespace
         controls.KeyDown(SDLK_LEFT);
         controls.KeyDown(SDLK_UP);
         controls.GetReading(r);
-        EXPECT_GT(r[1], 0.12);  // turns left
-        EXPECT_LT(r[0], -0.65); // climbs
+        EXPECT_GT(r[1], 0.12);    // turns left
+        EXPECT_LT(r[0], -0.65);   // climbs
         controls.KeyUp(SDLK_LEFT);
         controls.KeyUp(SDLK_UP);
         controls.KeyDown(SDLK_RIGHT);
         controls.KeyDown(SDLK_DOWN);
         controls.GetReading(r);
-        EXPECT_LT(r[1], -0.12); // turns right
-        EXPECT_GT(r[0], -0.55); // dives
+        EXPECT_LT(r[1], -0.12);   // turns right
+        EXPECT_GT(r[0], -0.55);   // dives
         controls.SetScriptTilt(0.1f, 0.2f, 0.3f);
         controls.GetReading(r);
         EXPECT_NEAR(r[1], 0.2, 1e-6);

@@ -35,8 +35,7 @@ namespace
         {
             const std::size_t at = m_line.find("\"sounds\":[");
             const std::size_t end = m_line.find(']', at);
-            return at != std::string::npos &&
-                   m_line.substr(at, end - at).find("\"" + sound + "\"") != std::string::npos;
+            return at != std::string::npos && m_line.substr(at, end - at).find("\"" + sound + "\"") != std::string::npos;
         }
 
     private:
@@ -104,12 +103,13 @@ namespace
     TEST_F(GameRun, AHeldKeyTurnsAgainWhenAThirdKeyLetsGo)
     {
         ChooseControls(0);
-        const std::string script = std::string(endtoend::INTO_A_RING_RUN) + "360 key Up down\n"
-                                                                            "362 key Left down\n"
-                                                                            "400 key 3 down\n"
-                                                                            "403 key 3 up\n"
-                                                                            "430 key Left up\n"
-                                                                            "432 key Up up\n";
+        const std::string script = std::string(endtoend::INTO_A_RING_RUN) +
+            "360 key Up down\n"
+            "362 key Left down\n"
+            "400 key 3 down\n"
+            "403 key 3 up\n"
+            "430 key Left up\n"
+            "432 key Up up\n";
         ASSERT_EQ(0, Play(script, 440)) << m_stderr;
         ASSERT_EQ(440u, m_frames.size());
         ASSERT_EQ("1", m_frames[360].Text("plane_active")) << "the run is in play";
@@ -128,12 +128,13 @@ namespace
 
     TEST_F(GameRun, FromTheMenuIntoARingRunThatCountsDownFliesAndPauses)
     {
-        const std::string script = std::string(endtoend::INTO_A_RING_RUN) + "400 key Down down\n"
-                                                                            "440 key Down up\n"
-                                                                            "460 key Escape down\n"
-                                                                            "462 key Escape up\n"
-                                                                            "520 key Escape down\n"
-                                                                            "522 key Escape up\n";
+        const std::string script = std::string(endtoend::INTO_A_RING_RUN) +
+            "400 key Down down\n"
+            "440 key Down up\n"
+            "460 key Escape down\n"
+            "462 key Escape up\n"
+            "520 key Escape down\n"
+            "522 key Escape up\n";
         ASSERT_EQ(0, Play(script, 600)) << m_stderr;
         ASSERT_EQ(600u, m_frames.size());
 
@@ -204,12 +205,13 @@ namespace
 
     TEST_F(GameRun, ABalloonRunTimesOutIntoTheGameOverScreenOverTheFrozenScene)
     {
-        const std::string script = "2 tap 240 64\n"
-                                   "6 tap 460 160\n"
-                                   "10 tap 460 160\n"
-                                   "14 tap 141 115\n" // balloon burst
-                                   "18 tap 460 160\n"
-                                   "22 tap 460 160\n";
+        const std::string script =
+            "2 tap 240 64\n"
+            "6 tap 460 160\n"
+            "10 tap 460 160\n"
+            "14 tap 141 115\n" // balloon burst
+            "18 tap 460 160\n"
+            "22 tap 460 160\n";
         ASSERT_EQ(0, Play(script, 360, "0.5")) << m_stderr;
         const int run = FirstWithScreen("CUIStateMainGame");
         ASSERT_GT(run, 0);

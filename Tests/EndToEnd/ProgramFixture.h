@@ -25,12 +25,13 @@ namespace endtoend
 
     // Script lines from the main menu into a ring run at the airport that
     // starts at about frame 92 (at 60 frames a second).
-    inline constexpr const char* INTO_A_RING_RUN = "10 tap 240 64\n"   // play
-                                                   "30 tap 460 160\n"  // pilot: forward
-                                                   "50 tap 460 160\n"  // plane: forward
-                                                   "60 tap 339 228\n"  // ring fly-through
-                                                   "70 tap 460 160\n"  // mode: forward
-                                                   "90 tap 460 160\n"; // location: forward starts the run
+    inline constexpr const char* INTO_A_RING_RUN =
+        "10 tap 240 64\n"   // play
+        "30 tap 460 160\n"  // pilot: forward
+        "50 tap 460 160\n"  // plane: forward
+        "60 tap 339 228\n"  // ring fly-through
+        "70 tap 460 160\n"  // mode: forward
+        "90 tap 460 160\n"; // location: forward starts the run
 
     // The raw text of a trace line's field ("\"CUIStateMainMenu\"", "0", ...);
     // empty when the line has no such key.

@@ -23,7 +23,10 @@ namespace
     protected:
         std::string Path(const std::string& name) const { return m_dir.File(name); }
 
-        void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+        void WriteFile(const std::string& name, const std::string& text) const
+        {
+            std::ofstream(Path(name)) << text;
+        }
 
         // Runs the program with the documents in the scratch directory.
         int Run(const std::string& args) { return RunHeadless("--documents '" + Path("docs") + "' " + args); }
@@ -90,8 +93,7 @@ namespace
         ASSERT_TRUE(ReadPng(std::string(bundle) + "/texture/2d-resource-1.ipng", &atlas));
         ASSERT_EQ(atlas.nWidth, 1024u);
         auto screen = [&image](int x, int y) { return &image.rgba[(static_cast<std::size_t>(319 - y) * 480 + x) * 4]; };
-        auto backdrop = [&atlas](int x, int y)
-        {
+        auto backdrop = [&atlas](int x, int y) {
             const std::size_t row = 1023 - (674 + y / 2);
             return &atlas.rgba[(row * 1024 + static_cast<std::size_t>(x / 2)) * 4];
         };
@@ -120,9 +122,9 @@ namespace
     TEST_F(ProgramRunTest, FocusLostAndGainedHaltAndResumeTheGame)
     {
         WriteFile("focus.txt", "3 focus lost\n6 focus gained\n8 focus gained  # already active: nothing\n");
-        ASSERT_EQ(
-            Run("--frames 10 --fixed-dt 0.02 --script '" + Path("focus.txt") + "' --trace '" + Path("t.jsonl") + "'"),
-            0)
+        ASSERT_EQ(Run("--frames 10 --fixed-dt 0.02 --script '" + Path("focus.txt") + "' --trace '" +
+                      Path("t.jsonl") + "'"),
+                  0)
             << m_stderr;
         std::vector<std::string> lines = ReadLines("t.jsonl");
         ASSERT_EQ(lines.size(), 10u);

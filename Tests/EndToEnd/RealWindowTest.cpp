@@ -74,8 +74,8 @@ namespace
         const int y0 = static_cast<int>(std::floor(fy));
         const double ax = fx - x0;
         const double ay = fy - y0;
-        const double top =
-            (1 - ax) * shot.At(clampX(x0), clampY(y0))[channel] + ax * shot.At(clampX(x0 + 1), clampY(y0))[channel];
+        const double top = (1 - ax) * shot.At(clampX(x0), clampY(y0))[channel] +
+                           ax * shot.At(clampX(x0 + 1), clampY(y0))[channel];
         const double bottom = (1 - ax) * shot.At(clampX(x0), clampY(y0 + 1))[channel] +
                               ax * shot.At(clampX(x0 + 1), clampY(y0 + 1))[channel];
         return (1 - ay) * top + ay * bottom;
@@ -155,11 +155,13 @@ namespace
             // CI runs everything offscreen: the window's run names its own
             // driver and display.
             const endtoend::ChildProcess::Environment environment = {
-                {"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", run.display.Name()}, {"ALSOFT_DRIVERS", "null"}};
-            const std::vector<std::string> args = {
-                endtoend::Binary(), "--windowed",   "--scale",    std::to_string(run.windowCase.nScale),
-                "--documents",      run.dir.Path(), "--fixed-dt", "0.0166667",
-                "--frames",         "1800",         "--script",   run.dir.File("run.script")};
+                {"SDL_VIDEODRIVER", "x11"},
+                {"DISPLAY", run.display.Name()},
+                {"ALSOFT_DRIVERS", "null"}};
+            const std::vector<std::string> args = {endtoend::Binary(), "--windowed", "--scale",
+                                                   std::to_string(run.windowCase.nScale), "--documents",
+                                                   run.dir.Path(), "--fixed-dt", "0.0166667", "--frames", "1800",
+                                                   "--script", run.dir.File("run.script")};
             return run.game.Start(args, environment, run.dir.File("game.log"));
         }
 
@@ -209,8 +211,8 @@ TEST_F(RealWindow, ShowsTheScreenshotScaledUprightAndLetterboxed)
     {
         run->window = run->display.WaitForWindow(run->game.Pid(), 20.0);
         if (run->window != 0 && run->windowCase.nResizeWidth != 0)
-            run->resized =
-                run->display.Resize(run->window, run->windowCase.nResizeWidth, run->windowCase.nResizeHeight, 5.0);
+            run->resized = run->display.Resize(run->window, run->windowCase.nResizeWidth,
+                                               run->windowCase.nResizeHeight, 5.0);
     }
     for (auto& run : runs)
         Watch(*run);

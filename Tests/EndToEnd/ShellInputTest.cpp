@@ -80,19 +80,20 @@ namespace
 
     TEST(ScriptTest, EventsAreReadAndOrderedByFrame)
     {
-        const std::string text = "# comment line\n"
-                                 "5 tap 240 160   # trailing comment\n"
-                                 "\n"
-                                 "1 down 0 10.5 20\n"
-                                 "2 move 0 30 40\n"
-                                 "3 up 0\n"
-                                 "3 cancel 1\n"
-                                 "4 tilt -0.6 0.2 -0.8\n"
-                                 "4 key Left down\n"
-                                 "6 focus lost\n"
-                                 "7 focus gained\n"
-                                 "8 screenshot /tmp/x.png\n"
-                                 "9 quit\n";
+        const std::string text =
+            "# comment line\n"
+            "5 tap 240 160   # trailing comment\n"
+            "\n"
+            "1 down 0 10.5 20\n"
+            "2 move 0 30 40\n"
+            "3 up 0\n"
+            "3 cancel 1\n"
+            "4 tilt -0.6 0.2 -0.8\n"
+            "4 key Left down\n"
+            "6 focus lost\n"
+            "7 focus gained\n"
+            "8 screenshot /tmp/x.png\n"
+            "9 quit\n";
         std::vector<TScriptEvent> events;
         std::string error;
         ASSERT_TRUE(ParseScript(text, "s.txt", &events, &error)) << error;
@@ -120,40 +121,20 @@ namespace
         player.SetEvents(events);
         EXPECT_TRUE(player.TakeFrame(0).empty());
         EXPECT_EQ(player.TakeFrame(1).size(), 1u);
-        EXPECT_EQ(player.TakeFrame(3).size(), 3u); // frames 2 and 3
+        EXPECT_EQ(player.TakeFrame(3).size(), 3u);   // frames 2 and 3
         EXPECT_FALSE(player.IsEmpty());
     }
 
     TEST(ScriptTest, MalformedLinesAreNamedByNumber)
     {
         const char* const bad[] = {
-            "tap 1 2",
-            "x tap 1 2",
-            "-1 tap 1 2",
-            "1 tap 1",
-            "1 tap 480 10",
-            "1 tap 10 -1",
-            "1 down a 1 2",
-            "1 move 0 1",
-            "1 up",
-            "1 tilt 1 2",
-            "1 key Nokey up",
-            "1 key Left hold",
-            "1 focus away",
-            "1 screenshot",
-            "1 quit now",
-            "1 jump",
-            "1 tap 1e40 2",
-            "1 down -1 1 1",
-            "1 tilt 1e30 1e30 -1e30",
-            "1 tilt 0 -8.01 0",
-            "1 tilt inf 0 0",
-            "1 screenshot /no/such/dir/x.png",
-            "1 screenshot /tmp/",
-            "1 quit\x01",
-            "1 quit # \x1b[2J",
-            "1\vquit",
-            "1 quit\r\r",
+            "tap 1 2",        "x tap 1 2",      "-1 tap 1 2",     "1 tap 1",         "1 tap 480 10",
+            "1 tap 10 -1",    "1 down a 1 2",   "1 move 0 1",     "1 up",            "1 tilt 1 2",
+            "1 key Nokey up", "1 key Left hold", "1 focus away",  "1 screenshot",    "1 quit now",
+            "1 jump",         "1 tap 1e40 2",   "1 down -1 1 1",
+            "1 tilt 1e30 1e30 -1e30",         "1 tilt 0 -8.01 0",                 "1 tilt inf 0 0",
+            "1 screenshot /no/such/dir/x.png", "1 screenshot /tmp/",              "1 quit\x01",
+            "1 quit # \x1b[2J",               "1\vquit",                         "1 quit\r\r",
         };
         for (const char* line : bad)
         {
@@ -175,7 +156,8 @@ namespace
     {
         std::vector<TScriptEvent> events;
         std::string error;
-        ASSERT_TRUE(ParseScript("1\ttilt 8 -8 0\r\n2 tilt -0.6\t0 -0.8 # fine\r\n", "s.txt", &events, &error)) << error;
+        ASSERT_TRUE(ParseScript("1\ttilt 8 -8 0\r\n2 tilt -0.6\t0 -0.8 # fine\r\n", "s.txt", &events, &error))
+            << error;
         ASSERT_EQ(events.size(), 2u);
         EXPECT_FLOAT_EQ(events[0].fAccel[0], 8.0f);
         EXPECT_FLOAT_EQ(events[0].fAccel[1], -8.0f);

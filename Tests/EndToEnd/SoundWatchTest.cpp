@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "iPhoneBoot/CSoundWatch.h"
 #include "Sound/COpenAL.h"
 #include "Sound/CSoundManager.h"
-#include "iPhoneBoot/CSoundWatch.h"
 
 namespace
 {

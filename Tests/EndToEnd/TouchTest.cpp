@@ -88,7 +88,7 @@ namespace
         EXPECT_EQ(s.touch[0].bDown, 1);
         EXPECT_EQ(s.nMouseX, 60);
         EXPECT_EQ(s.nMouseY, 50);
-        EXPECT_EQ(s.touch[1].nX, 20); // the second finger keeps slot 1
+        EXPECT_EQ(s.touch[1].nX, 20);   // the second finger keeps slot 1
         EXPECT_EQ(s.nTouchCount, 2);
     }
 
@@ -99,7 +99,7 @@ namespace
         view.touchesCancelled({At(FINGER_2, 20, 20)});
         EXPECT_EQ(s.touch[1].bDown, 0);
         EXPECT_EQ(s.touch[1].nX, -1);
-        EXPECT_EQ(s.nTouchCount, 2); // one higher than the fingers down
+        EXPECT_EQ(s.nTouchCount, 2);   // one higher than the fingers down
         view.touchesEnded({At(FINGER_1, 10, 10)});
         EXPECT_EQ(s.nTouchCount, 1);
         // An ended touch that holds no slot still lowers the count.
@@ -129,8 +129,8 @@ namespace
             TLetterbox box;
         };
         const Case cases[] = {
-            {480, 320, {0, 0, 480, 320}},  {960, 640, {0, 0, 960, 640}}, {1920, 1080, {150, 0, 1620, 1080}},
-            {480, 480, {0, 80, 480, 320}}, {0, 0, {0, 0, 1, 1}},
+            {480, 320, {0, 0, 480, 320}},    {960, 640, {0, 0, 960, 640}},  {1920, 1080, {150, 0, 1620, 1080}},
+            {480, 480, {0, 80, 480, 320}},   {0, 0, {0, 0, 1, 1}},
         };
         for (const Case& c : cases)
         {
@@ -144,11 +144,11 @@ namespace
 
     TEST(LetterboxTest, WindowPointsLandWhereTheTouchRulesExpectThem)
     {
-        TLetterbox box = ComputeLetterbox(1920, 1080); // 1620x1080 at x 150
+        TLetterbox box = ComputeLetterbox(1920, 1080);   // 1620x1080 at x 150
         // The window's bottom-left corner of the picture is UI (0, 0).
         CGPoint p = WindowToViewPoint(box, 150.0f, 1080.0f);
-        EXPECT_NEAR(p.x, 0.0f, 0.02f); // portrait x is the UI y
-        EXPECT_NEAR(p.y, 0.0f, 0.02f); // portrait y is the UI x
+        EXPECT_NEAR(p.x, 0.0f, 0.02f);   // portrait x is the UI y
+        EXPECT_NEAR(p.y, 0.0f, 0.02f);   // portrait y is the UI x
         // The centre is UI (240, 160).
         p = WindowToViewPoint(box, 960.0f, 540.0f);
         EXPECT_NEAR(p.x, 160.0f, 0.01f);

@@ -34,8 +34,8 @@ namespace
         {
             const std::string line = CTrace::FormatFrame(4, 0.5f, {c.text}, false);
             EXPECT_EQ(SoundsOf(line), std::string("[") + c.szJson + "]") << line;
-            const bool raw =
-                std::any_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
+            const bool raw = std::any_of(line.begin(), line.end(),
+                                         [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
             EXPECT_FALSE(raw) << "a raw control character in " << line;
         }
     }

@@ -74,7 +74,8 @@ namespace endtoend
             {
                 XWindowAttributes attributes;
                 if (PidOf(display, children[i]) == static_cast<unsigned long>(pid) &&
-                    XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+                    XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                    attributes.map_state == IsViewable)
                     found = children[i];
             }
             if (children != nullptr)
@@ -117,9 +118,9 @@ namespace endtoend
         if (xvfb.empty() || pipe2(pipeFds, O_CLOEXEC) != 0)
             return false;
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        const bool started = m_server.Start(
-            {xvfb, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-            {}, log, pipeFds[1]);
+        const bool started = m_server.Start({xvfb, "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
+                                             "-nolisten", "tcp", "-noreset"},
+                                            {}, log, pipeFds[1]);
         close(pipeFds[1]);
         const std::string number = started ? ReadDisplayNumber(pipeFds[0], 10000) : "";
         close(pipeFds[0]);

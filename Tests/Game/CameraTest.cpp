@@ -71,11 +71,11 @@ TEST(Camera, RotateViewTurnsTheTargetAboutTheEye)
         float x, y, z;
         math::CVector3D target;
     } const cases[] = {
-        {0, 0, 0, {1, 2, 13}},              // nothing
-        {0, HALF_PI, 0, {11, 2, 3}},        // +z towards +x
-        {HALF_PI, 0, 0, {1, -8, 3}},        // about x: +z towards -y
-        {0, 0, HALF_PI, {1, 2, 13}},        // about z: on the axis, unchanged
-        {HALF_PI, HALF_PI, 0, {11, -8, 3}}, // each axis from the same start
+        {0, 0, 0, {1, 2, 13}},               // nothing
+        {0, HALF_PI, 0, {11, 2, 3}},         // +z towards +x
+        {HALF_PI, 0, 0, {1, -8, 3}},         // about x: +z towards -y
+        {0, 0, HALF_PI, {1, 2, 13}},         // about z: on the axis, unchanged
+        {HALF_PI, HALF_PI, 0, {11, -8, 3}},  // each axis from the same start
     };
     for (const auto& c : cases)
     {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "BundleWorld.h"
 #include "Camera/CGameCamera.h"
+#include "BundleWorld.h"
 #include "GLContext.h"
 #include "GameModes/CGameModeBalloonBurst.h"
 #include "GameModes/CGameModeCoinCollect.h"
@@ -32,9 +32,9 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
+#include "PlayingSources.h"
 #include "Math/RandomTables.h"
 #include "Plane/CPlane.h"
-#include "PlayingSources.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
 #include "Sound/COpenAL.h"
@@ -139,7 +139,7 @@ namespace
             Park(*plane);
         }
 
-        CPlane* plane; // owned by the mode once added
+        CPlane* plane;   // owned by the mode once added
         std::unique_ptr<TMode> mode;
     };
 
@@ -238,8 +238,10 @@ TEST(GameModeRules, RingShapeFollowsKindAndSizeRoll)
         float radius;
     };
     const Case cases[] = {
-        {0, 13, 1, GameModels::MODEL_GATE1, 40.0f},          {0, 14, 0, GameModels::MODEL_GATE2, 20.0f},
-        {1, 13, 2, GameModels::MODEL_GATE3, 80.0f},          {1, 14, 2, GameModels::MODEL_GATE3, 80.0f},
+        {0, 13, 1, GameModels::MODEL_GATE1, 40.0f},
+        {0, 14, 0, GameModels::MODEL_GATE2, 20.0f},
+        {1, 13, 2, GameModels::MODEL_GATE3, 80.0f},
+        {1, 14, 2, GameModels::MODEL_GATE3, 80.0f},
         {0xFFFFFFFFu, 0, 2, GameModels::MODEL_GATE3, 80.0f},
     };
     for (const Case& c : cases)
@@ -281,16 +283,8 @@ TEST(GameModeRules, BalloonColourAndPointsByColourKind)
         int points;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 3},
-        {1, 0, 0, 1, 9},
-        {2, 0, 1, 0, 8},
-        {3, 1, 0, 1, 7},
-        {4, 0, 1, 1, 6},
-        {5, 1, 0, 0, 1},
-        {6, 1, 1, 1, 4},
-        {7, 1, 1, 0, 10},
-        {8, 1, 1, 1, 10},
-        {9, 1, 1, 1, 10},
+        {0, 0, 0, 0, 3}, {1, 0, 0, 1, 9}, {2, 0, 1, 0, 8},  {3, 1, 0, 1, 7},          {4, 0, 1, 1, 6},
+        {5, 1, 0, 0, 1}, {6, 1, 1, 1, 4}, {7, 1, 1, 0, 10}, {8, 1, 1, 1, 10},         {9, 1, 1, 1, 10},
         {0xFFFFFFFFu, 1, 1, 1, 10},
     };
     for (const Case& c : cases)
@@ -358,8 +352,7 @@ TEST_F(GameMode, EachModeSetsUpTheChosenLocation)
         ModeRun<CGameModeFreeFlight> freeFlight;
         ModeRun<CGameModeCoinCollect> coins;
         const bool known = location < LOCATIONS;
-        for (const ILevel* level :
-             {static_cast<ILevel*>(freeFlight.mode.get()), static_cast<ILevel*>(coins.mode.get())})
+        for (const ILevel* level : {static_cast<ILevel*>(freeFlight.mode.get()), static_cast<ILevel*>(coins.mode.get())})
         {
             const mdl::CModelQFM* model =
                 known ? GameModels::GetGameModel(static_cast<GameModels::EModels>(location)) : nullptr;
@@ -555,8 +548,7 @@ TEST_F(GameMode, CoinsFollowTheRealLayouts)
             const bool isCoin = record.nKind == 0;
             EXPECT_EQ(coin.m_nCoinType, isCoin ? 0 : 1);
             EXPECT_EQ(coin.m_nPoints, isCoin ? 5 : 10);
-            EXPECT_EQ(coin.m_pModel,
-                      GameModels::GetGameModel(isCoin ? GameModels::MODEL_COIN1 : GameModels::MODEL_DOGTAGS));
+            EXPECT_EQ(coin.m_pModel, GameModels::GetGameModel(isCoin ? GameModels::MODEL_COIN1 : GameModels::MODEL_DOGTAGS));
             ExpectVector(coin.m_position, record.position);
             ExpectVector(coin.m_sphere.vCentre, record.position);
             EXPECT_EQ(coin.m_sphere.fRadius, 30.0f);
@@ -607,7 +599,7 @@ namespace
                    const math::CVector3D& step = math::CVector3D(1000, 0, 0))
     {
         CGameModeRingFlyThrough& mode = *run.mode;
-        mode.m_gameObjects.pop_back(); // the plane; added again last
+        mode.m_gameObjects.pop_back();   // the plane; added again last
         mode.Release();
         mode.m_rings.clear();
         for (int i = 0; i < n; ++i)
@@ -640,7 +632,7 @@ TEST_F(GameMode, RingCoursesScoreFiftyThenFiveAndNothingForTheLastRing)
     struct Case
     {
         int rings;
-        std::vector<int> lap; // points for each ring passed, in course order
+        std::vector<int> lap;   // points for each ring passed, in course order
     };
     const Case cases[] = {
         {2, {50, 0}},
@@ -719,7 +711,7 @@ TEST_F(GameMode, PassingARingMovesTheRespawnPointToThePlane)
 TEST_F(GameMode, RingPassSoundsByRingType)
 {
     ModeRun<CGameModeRingFlyThrough> run;
-    LayCourse(run, 2); // an ordinary ring, then a star ring
+    LayCourse(run, 2);   // an ordinary ring, then a star ring
     const math::CVector3D first = run.mode->m_rings[0]->m_position;
     run.PassAt(first);
     ExpectPickupSoundAt(GameSounds::SOUND_COLLECT_RINGNORMAL, first);
@@ -751,7 +743,7 @@ TEST_F(GameMode, APlaneInFlightPassesAStraightCourseInOrder)
 {
     const int savedCamera = cam::gGameCamera.m_nCameraType;
     const TGameInput savedInput = gGameInput;
-    cam::gGameCamera.m_nCameraType = 1; // the flight model that leaves the camera alone
+    cam::gGameCamera.m_nCameraType = 1;   // the flight model that leaves the camera alone
     gGameInput = TGameInput();
     {
         // Three rings 400 apart straight ahead of a plane flying towards +z.
@@ -776,7 +768,7 @@ TEST_F(GameMode, APlaneInFlightPassesAStraightCourseInOrder)
             run.mode->Update(1.0f / 60.0f);
             if (run.mode->m_nScore != before || run.mode->m_fStartHeading != 0.0f)
                 scores.push_back(run.mode->m_nScore - before);
-            run.mode->m_fStartHeading = 0.0f; // marks the frames with a pass
+            run.mode->m_fStartHeading = 0.0f;   // marks the frames with a pass
         }
         EXPECT_EQ(scores, (std::vector<int>{50, 5, 0}));
         EXPECT_EQ(run.mode->m_nCurrentRing, 0u);
@@ -854,9 +846,12 @@ TEST_F(GameMode, ACoinIsCollectedByAnyOfThePlanesSpheresOnce)
         int points;
     };
     const Case cases[] = {
-        {"body", true, false, false, 5},       {"left wing", false, true, false, 5},
-        {"right wing", false, false, true, 5}, {"body and left wing", true, true, false, 5},
-        {"all three", true, true, true, 5},    {"none", false, false, false, 0},
+        {"body", true, false, false, 5},
+        {"left wing", false, true, false, 5},
+        {"right wing", false, false, true, 5},
+        {"body and left wing", true, true, false, 5},
+        {"all three", true, true, true, 5},
+        {"none", false, false, false, 0},
     };
     for (const Case& c : cases)
     {

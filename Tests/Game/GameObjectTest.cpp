@@ -350,9 +350,13 @@ TEST(GameObjectCoin, SpinsAndWrapsItsHeading)
         float expected;
     };
     const Case cases[] = {
-        {350.0f, 75.0f, 0.1f, 357.5f},  {357.5f, 75.0f, 0.1f, 5.0f},   {357.5f, 50.0f, 0.1f, 2.5f},
-        {-200.0f, 50.0f, 0.1f, 165.0f}, {355.0f, 50.0f, 0.1f, 360.0f}, // exactly 360 stays
-        {2.0f, -50.0f, 0.1f, 357.0f},   {0.0f, 0.0f, 0.1f, 0.0f},
+        {350.0f, 75.0f, 0.1f, 357.5f},
+        {357.5f, 75.0f, 0.1f, 5.0f},
+        {357.5f, 50.0f, 0.1f, 2.5f},
+        {-200.0f, 50.0f, 0.1f, 165.0f},
+        {355.0f, 50.0f, 0.1f, 360.0f},  // exactly 360 stays
+        {2.0f, -50.0f, 0.1f, 357.0f},
+        {0.0f, 0.0f, 0.1f, 0.0f},
     };
     for (const Case& c : cases)
     {
@@ -386,8 +390,8 @@ TEST(GameObjectAll, ModelLessObjectsUpdateAndDrawSafely)
     CGameObjectCoin coin;
     CGameObjectRing ring;
     ring.SetPosition(math::CVector3D(1.0f, 2.0f, 3.0f));
-    for (CEntity* entity :
-         {static_cast<CEntity*>(&balloon), static_cast<CEntity*>(&coin), static_cast<CEntity*>(&ring)})
+    for (CEntity* entity : {static_cast<CEntity*>(&balloon), static_cast<CEntity*>(&coin),
+                            static_cast<CEntity*>(&ring)})
     {
         entity->Update(0.1f);
         entity->Draw();

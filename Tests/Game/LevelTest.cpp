@@ -195,7 +195,8 @@ TEST_F(Level, EachLocationTakesItsFogSkyMeshAndAtlases)
 
         EXPECT_EQ(level.m_pLevelModel, &model);
         EXPECT_EQ(model.m_nGeneralFlags, 2u);
-        EXPECT_EQ(level.m_pCollision, GameCollisions::GetGameCollision(static_cast<GameCollisions::ECollisions>(n)));
+        EXPECT_EQ(level.m_pCollision,
+                  GameCollisions::GetGameCollision(static_cast<GameCollisions::ECollisions>(n)));
         EXPECT_NE(level.m_pCollision, nullptr);
         EXPECT_EQ(level.m_nFogMode, c.fogMode);
         EXPECT_FLOAT_EQ(level.m_fogColour.x, c.fog[0]);
@@ -391,8 +392,8 @@ TEST_F(Level, SkyGradientRunsFromTheBottomColourUpToTheTopColour)
         unsigned char top[3];
         unsigned char bottom[3];
     };
-    const Case cases[] = {
-        {3, {4, 3, 17}, {85, 62, 70}}, {0, {163, 210, 255}, {255, 255, 255}}, {4, {89, 110, 113}, {190, 120, 48}}};
+    const Case cases[] = {{3, {4, 3, 17}, {85, 62, 70}}, {0, {163, 210, 255}, {255, 255, 255}},
+                          {4, {89, 110, 113}, {190, 120, 48}}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.location);

@@ -27,24 +27,16 @@ namespace
             TSounds sounds;
             bool bStarted;
         } frames[] = {
-            {0.25f, {}, false},
-            {0.5f, {}, false},
-            {0.75f, {}, false},
+            {0.25f, {}, false}, {0.5f, {}, false}, {0.75f, {}, false},
             {1.0f, {SOUND_321COUNTDOWN_TICK}, false},
-            {1.25f, {}, false},
-            {1.5f, {}, false},
-            {1.75f, {}, false},
+            {1.25f, {}, false}, {1.5f, {}, false}, {1.75f, {}, false},
             {2.0f, {SOUND_321COUNTDOWN_TICK}, false},
-            {2.25f, {}, false},
-            {2.5f, {}, false},
-            {2.75f, {}, false},
+            {2.25f, {}, false}, {2.5f, {}, false}, {2.75f, {}, false},
             {3.0f, {SOUND_321COUNTDOWN_GO}, false},
             {3.25f, {}, true}, // set on this frame, play starts on the next
-            {3.5f, {}, true},
-            {3.75f, {}, true},
+            {3.5f, {}, true}, {3.75f, {}, true},
             {4.0f, {SOUND_321COUNTDOWN_GO}, true},
-            {4.0f, {}, true},
-            {4.0f, {}, true},
+            {4.0f, {}, true}, {4.0f, {}, true},
         };
         for (const auto& f : frames)
         {

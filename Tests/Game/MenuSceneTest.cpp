@@ -69,7 +69,10 @@ namespace
             }
         }
 
-        efx::CParticleSystem* Layers() const { return &m_scene->m_cloudLayer1; }
+        efx::CParticleSystem* Layers() const
+        {
+            return &m_scene->m_cloudLayer1;
+        }
 
         // One frame of the scene alone: clear, then the scene's Draw.
         void DrawFrame()

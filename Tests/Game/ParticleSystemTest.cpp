@@ -17,9 +17,9 @@
 
 namespace
 {
+    using testsupport::ExpectVectorEq;
     using math::CVector3D;
     using math::CVector4D;
-    using testsupport::ExpectVectorEq;
 
     // A system whose ranges are all distinct, so a draw taken from the wrong
     // range or in the wrong order shows.
@@ -65,7 +65,8 @@ namespace
         e.position = CVector3D(centre.x + px, centre.y + py, centre.z + pz);
         float start[4];
         float end[4];
-        const CVector4D* ranges[4] = {&s.m_startColourMin, &s.m_startColourMax, &s.m_endColourMin, &s.m_endColourMax};
+        const CVector4D* ranges[4] = {&s.m_startColourMin, &s.m_startColourMax, &s.m_endColourMin,
+                                      &s.m_endColourMax};
         for (int pass = 0; pass < 2; ++pass)
         {
             float* out = pass == 0 ? start : end;
@@ -205,7 +206,7 @@ namespace
         efx::CParticle& fading = *system.m_particles[1];
         fading.m_fAge = 0.0f;
         fading.m_fLife = 100.0f;
-        fading.m_colour.w = -0.01f; // faded out long before its life ends
+        fading.m_colour.w = -0.01f;   // faded out long before its life ends
 
         const float dt = 0.25f;
         std::srand(3);
@@ -247,7 +248,7 @@ namespace
         float highest = -1000.0f;
         for (int frame = 0; frame < 200; ++frame)
         {
-            system.UpdateSystem(0.0f); // every particle reborn, not moved
+            system.UpdateSystem(0.0f);   // every particle reborn, not moved
             for (efx::CParticle* p : system.m_particles)
             {
                 ASSERT_GE(p->m_position.x, 20.0f);
@@ -258,7 +259,7 @@ namespace
                 ASSERT_LE(p->m_velocity.x, -10.0f);
                 lowest = std::min(lowest, p->m_position.x);
                 highest = std::max(highest, p->m_position.x);
-                p->m_fAge = 1.0f; // dead again for the next frame
+                p->m_fAge = 1.0f;   // dead again for the next frame
             }
         }
         EXPECT_LT(lowest, 22.0f);
@@ -376,7 +377,8 @@ namespace
         // One particle of colour red at the origin, already aged.
         void MakeRedParticle(efx::CParticleSystem& system, bool billboard, bool textured)
         {
-            system.CreateSystem(1, CVector3D(0.0f, 0.0f, 0.0f), 1, 1, textured ? m_texture : static_cast<unsigned>(-1));
+            system.CreateSystem(1, CVector3D(0.0f, 0.0f, 0.0f), 1, 1,
+                                textured ? m_texture : static_cast<unsigned>(-1));
             system.m_bBillboard = billboard;
             system.m_nHalfWidth = 7;
             system.m_nHalfHeight = 4;

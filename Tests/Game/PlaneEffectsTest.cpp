@@ -34,15 +34,9 @@ namespace
     using testsupport::ExpectVectorNear;
     const int NO_FLIGHT = 2; // a camera type that flies neither model
 
-    unsigned ObjectsAtlas()
-    {
-        return GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS);
-    }
+    unsigned ObjectsAtlas() { return GameTextures::GetGameTexture(GameTextures::TEXTURE_OBJECTS); }
 
-    unsigned EngineBuffer()
-    {
-        return GameSounds::GetGameSound(GameSounds::SOUND_ENGINE);
-    }
+    unsigned EngineBuffer() { return GameSounds::GetGameSound(GameSounds::SOUND_ENGINE); }
 
     ALint SourceInt(unsigned source, ALenum what)
     {
@@ -65,10 +59,7 @@ namespace
         return math::CVector3D(at[0], at[1], at[2]);
     }
 
-    bool IsPlaying(unsigned source)
-    {
-        return SourceInt(source, AL_SOURCE_STATE) == AL_PLAYING;
-    }
+    bool IsPlaying(unsigned source) { return SourceInt(source, AL_SOURCE_STATE) == AL_PLAYING; }
 
     // The whole framebuffer, RGBA rows from the bottom.
     std::vector<std::uint8_t> ReadFrame()
@@ -189,57 +180,16 @@ TEST_F(PlaneEffects, ConstructionSetsUpShadowAndEffects)
         float emission, sizeMin, sizeMax;
     };
     const Expected expected[] = {
-        {"trail",
-         &plane.m_trail,
-         {256, 192, 64, 64},
-         5,
-         false,
-         0.0f,
-         {1, 1, 1, 1},
-         {1, 1, 1, 1},
-         {1, 1, 1, 0},
-         {1, 1, 1, 0},
-         {1, 1, 1},
-         {1, 1, 1},
-         {0, 0, 0},
-         {1, 1, 1},
-         100.0f,
-         1.0f,
-         10.0f},
-        {"smoke",
-         &plane.m_smoke,
-         {128, 1, 128, 128},
-         10,
-         true,
-         0.1f,
-         {0, 0, 0, 1},
-         {0, 0, 0, 1},
-         {1, 1, 1, 0.13f},
-         {1, 1, 1, 0.13f},
-         {-50, 10, -50},
-         {50, -10, 50},
-         {0, -1, 0},
-         {10, 10, 10},
-         2.0f,
-         1.0f,
-         1.0f},
-        {"fire",
-         &plane.m_fire,
-         {1, 1, 128, 128},
-         10,
-         true,
-         0.1f,
-         {1, 87 / 255.0f, 0, 1},
-         {1, 194 / 255.0f, 62 / 255.0f, 1},
-         {1, 88 / 255.0f, 0, 0.1f},
-         {1, 219 / 255.0f, 99 / 255.0f, 0.1f},
-         {-50, 10, -50},
-         {50, -10, 50},
-         {0, -1, 0},
-         {10, 10, 10},
-         2.0f,
-         1.0f,
-         2.0f},
+        {"trail", &plane.m_trail, {256, 192, 64, 64}, 5, false, 0.0f,
+         {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 0},
+         {1, 1, 1}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}, 100.0f, 1.0f, 10.0f},
+        {"smoke", &plane.m_smoke, {128, 1, 128, 128}, 10, true, 0.1f,
+         {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 1, 0.13f}, {1, 1, 1, 0.13f},
+         {-50, 10, -50}, {50, -10, 50}, {0, -1, 0}, {10, 10, 10}, 2.0f, 1.0f, 1.0f},
+        {"fire", &plane.m_fire, {1, 1, 128, 128}, 10, true, 0.1f,
+         {1, 87 / 255.0f, 0, 1}, {1, 194 / 255.0f, 62 / 255.0f, 1},
+         {1, 88 / 255.0f, 0, 0.1f}, {1, 219 / 255.0f, 99 / 255.0f, 0.1f},
+         {-50, 10, -50}, {50, -10, 50}, {0, -1, 0}, {10, 10, 10}, 2.0f, 1.0f, 2.0f},
     };
     for (const Expected& e : expected)
     {
@@ -294,24 +244,12 @@ TEST_F(PlaneEffects, SetModelTakesEachCraftsConstants)
         float radius;
     };
     const Case cases[] = {
-        {GameModels::MODEL_CLOUDWALKER_BIPLANE,
-         {0, 0.198f, 42.42f},
-         {0, 0.198f, 0},
-         {41.85f, 2.448f, 21.133f},
-         {-41.85f, 2.448f, 21.133f},
-         8.0f},
-        {GameModels::MODEL_SIROCCO_MONOPLANE,
-         {0, -0.699f, 43.67f},
-         {0, -0.699f, 0},
-         {43.307f, 0.992f, 19.682f},
-         {-43.307f, 0.992f, 19.682f},
-         5.0f},
-        {GameModels::MODEL_SEAPIG_SEAPLANE,
-         {0, 8.873f, 33.774f},
-         {0, 8.873f, 0},
-         {44.877f, 1.676f, 20.594f},
-         {-44.877f, 1.676f, 20.594f},
-         6.0f},
+        {GameModels::MODEL_CLOUDWALKER_BIPLANE, {0, 0.198f, 42.42f}, {0, 0.198f, 0},
+         {41.85f, 2.448f, 21.133f}, {-41.85f, 2.448f, 21.133f}, 8.0f},
+        {GameModels::MODEL_SIROCCO_MONOPLANE, {0, -0.699f, 43.67f}, {0, -0.699f, 0},
+         {43.307f, 0.992f, 19.682f}, {-43.307f, 0.992f, 19.682f}, 5.0f},
+        {GameModels::MODEL_SEAPIG_SEAPLANE, {0, 8.873f, 33.774f}, {0, 8.873f, 0},
+         {44.877f, 1.676f, 20.594f}, {-44.877f, 1.676f, 20.594f}, 6.0f},
     };
     mdl::CModelQFM* propeller = GameModels::GetGameModel(GameModels::MODEL_PROPELLOR);
     ASSERT_NE(propeller, nullptr);
@@ -438,10 +376,11 @@ TEST_F(PlaneEffects, EnginePitchFollowsThePlanesPitch)
         float expected;
     };
     const Case cases[] = {
-        {1.0f, 45.0f, 1.15f}, {1.0f, 40.0f, 1.15f},  {1.0f, 39.9f, 1.1f},   {1.0f, 30.0f, 1.1f},   {0.7f, 29.9f, 0.7f},
-        {0.7f, 20.0f, 0.7f},  {1.0f, 19.9f, 1.05f},  {1.2f, 10.0f, 1.05f},  {1.2f, 9.9f, 1.0f},    {1.2f, 0.0f, 1.0f},
-        {1.2f, -9.9f, 1.0f},  {1.0f, -10.0f, 0.95f}, {1.0f, -19.9f, 0.95f}, {0.7f, -20.0f, 0.7f},  {0.7f, -29.9f, 0.7f},
-        {1.0f, -30.0f, 0.9f}, {1.0f, -39.9f, 0.9f},  {1.0f, -40.0f, 0.85f}, {1.0f, -50.0f, 0.85f},
+        {1.0f, 45.0f, 1.15f},  {1.0f, 40.0f, 1.15f}, {1.0f, 39.9f, 1.1f},  {1.0f, 30.0f, 1.1f},
+        {0.7f, 29.9f, 0.7f},   {0.7f, 20.0f, 0.7f},  {1.0f, 19.9f, 1.05f}, {1.2f, 10.0f, 1.05f},
+        {1.2f, 9.9f, 1.0f},    {1.2f, 0.0f, 1.0f},   {1.2f, -9.9f, 1.0f},  {1.0f, -10.0f, 0.95f},
+        {1.0f, -19.9f, 0.95f}, {0.7f, -20.0f, 0.7f}, {0.7f, -29.9f, 0.7f}, {1.0f, -30.0f, 0.9f},
+        {1.0f, -39.9f, 0.9f},  {1.0f, -40.0f, 0.85f}, {1.0f, -50.0f, 0.85f},
     };
     for (const Case& c : cases)
     {
@@ -674,11 +613,11 @@ TEST_F(PlaneEffects, TrailColourFollowsTheSpeedSetting)
         math::CVector3D rgb;
     };
     const Step steps[] = {
-        {3, {1, 1, 1}},        // unknown at the start: still white
-        {0, {0.5f, 1, 0.5f}},  // green
-        {1, {1, 1, 0}},        // yellow
-        {-1, {1, 1, 0}},       // unknown: stays yellow
-        {2, {1, 0.5f, 0.25f}}, // orange
+        {3, {1, 1, 1}},           // unknown at the start: still white
+        {0, {0.5f, 1, 0.5f}},     // green
+        {1, {1, 1, 0}},           // yellow
+        {-1, {1, 1, 0}},          // unknown: stays yellow
+        {2, {1, 0.5f, 0.25f}},    // orange
         {7, {1, 0.5f, 0.25f}},
     };
     mdl::CModelQFM* model = GameModels::GetGameModel(GameModels::MODEL_SEAPIG_SEAPLANE);
@@ -717,8 +656,10 @@ TEST_F(PlaneEffects, PropellerSpinsAndWrapsOncePerUpdate)
     };
     const Case cases[] = {
         {0.0f, 0.5f, 440.0f}, // the largest frame: one wrap only
-        {0.0f, 0.1f, 160.0f},    {300.0f, 0.1f, 100.0f},
-        {-400.0f, 0.0f, -40.0f}, {200.0f, 0.1f, 360.0f}, // not above 360: kept
+        {0.0f, 0.1f, 160.0f},
+        {300.0f, 0.1f, 100.0f},
+        {-400.0f, 0.0f, -40.0f},
+        {200.0f, 0.1f, 360.0f}, // not above 360: kept
     };
     for (const Case& c : cases)
     {

@@ -24,10 +24,7 @@ namespace
         NEW
     };
 
-    const char* ModelName(EModel model)
-    {
-        return model == ORIGINAL ? "original" : "new";
-    }
+    const char* ModelName(EModel model) { return model == ORIGINAL ? "original" : "new"; }
 
     void Step(CPlane& plane, EModel model, float dt)
     {
@@ -98,7 +95,10 @@ protected:
         cam::gGameCamera.m_nCameraType = 0;
     }
 
-    void TearDown() override { m_savedGlobals.Restore(); }
+    void TearDown() override
+    {
+        m_savedGlobals.Restore();
+    }
 
     static void PlaceCamera(const math::CVector3D& eye, const math::CVector3D& target)
     {
@@ -183,8 +183,9 @@ TEST_F(PlaneFlight, AttributeBonusesRaiseCruiseAccelerationAndHandling)
         for (const Case& c : cases)
         {
             SetStats(c.stats);
-            const std::string what = std::string(ModelName(model)) + " bonuses " + std::to_string(c.speedBonus) + "/" +
-                                     std::to_string(c.accelerationBonus) + "/" + std::to_string(c.handlingBonus);
+            const std::string what = std::string(ModelName(model)) + " bonuses " +
+                                     std::to_string(c.speedBonus) + "/" + std::to_string(c.accelerationBonus) +
+                                     "/" + std::to_string(c.handlingBonus);
 
             CPlane plane;
             plane.m_position = math::CVector3D(0.0f, 1000.0f, 0.0f);
@@ -267,9 +268,9 @@ TEST_F(PlaneFlight, PitchInputByTiltResponseAndControlType)
         {0, 0, DIVE, 4.5f, 9.0f},
         {0, 1, CLIMB, -4.5f, -9.0f},
         {0, 2, DIVE, 4.5f, 9.0f},
-        {0, 3, DIVE, 0.0f, 0.0f}, // an unknown control type gives no pitch input
+        {0, 3, DIVE, 0.0f, 0.0f},  // an unknown control type gives no pitch input
         {0, -1, CLIMB, 0.0f, 0.0f},
-        {2, 1, DIVE, 4.5f, 9.0f},                                      // an unknown tilt response behaves as 0
+        {2, 1, DIVE, 4.5f, 9.0f},  // an unknown tilt response behaves as 0
         {0, 0, TControls{true, true, false, false, 0.0f}, 4.5f, 9.0f}, // dive wins
         {0, 0, NONE, 0.0f, 0.0f},
     };
@@ -338,9 +339,9 @@ TEST_F(PlaneFlight, BankAndTurnByControlSchemeAndModel)
         CPlane plane;
         Hover(plane);
         Step(plane, c.model, 0.1f);
-        const std::string what = std::string(ModelName(c.model)) + " tilt response " + std::to_string(c.tiltResponse) +
-                                 " control " + std::to_string(c.controlType) + " tilt " +
-                                 std::to_string(c.controls.tilt);
+        const std::string what = std::string(ModelName(c.model)) + " tilt response " +
+                                 std::to_string(c.tiltResponse) + " control " + std::to_string(c.controlType) +
+                                 " tilt " + std::to_string(c.controls.tilt);
         EXPECT_NEAR(plane.m_attitude.z, c.roll, 1e-4f) << what;
         EXPECT_NEAR(plane.m_attitude.y, c.heading, 1e-4f) << what;
     }
@@ -475,7 +476,7 @@ TEST_F(PlaneFlight, VelocityFollowsHeadingPitchAndSpeed)
     };
     const Case cases[] = {
         {0.0f, 0.0f, 200.0f, {0.0f, 0.0f, 200.0f}},
-        {90.0f, 0.0f, 100.0f, {100.0f, 0.0f, 0.0f}}, // a growing heading turns towards +x
+        {90.0f, 0.0f, 100.0f, {100.0f, 0.0f, 0.0f}},  // a growing heading turns towards +x
         {270.0f, 0.0f, 150.0f, {-150.0f, 0.0f, 0.0f}},
         {180.0f, 0.0f, 300.0f, {0.0f, 0.0f, -300.0f}},
         {0.0f, 50.0f, 200.0f, {0.0f, -200.0f, 200.0f}}, // nose down at the limit sinks at 200
@@ -520,9 +521,9 @@ TEST_F(PlaneFlight, WorldEdgeTurnsThePlaneAbout)
         bool turns;
     };
     const Case cases[] = {
-        {{6000.5f, 500.0f, 0.0f}, 90.0f, true},     {{6000.0f, 500.0f, 0.0f}, 90.0f, false},
-        {{-6000.5f, 500.0f, 0.0f}, 270.0f, true},   {{-6000.0f, 500.0f, 0.0f}, 270.0f, false},
-        {{0.0f, 500.0f, 6001.0f}, 0.0f, true},      {{0.0f, 500.0f, -6000.25f}, 180.0f, true},
+        {{6000.5f, 500.0f, 0.0f}, 90.0f, true},   {{6000.0f, 500.0f, 0.0f}, 90.0f, false},
+        {{-6000.5f, 500.0f, 0.0f}, 270.0f, true}, {{-6000.0f, 500.0f, 0.0f}, 270.0f, false},
+        {{0.0f, 500.0f, 6001.0f}, 0.0f, true},    {{0.0f, 500.0f, -6000.25f}, 180.0f, true},
         {{5999.0f, 500.0f, 5999.0f}, 45.0f, false},
     };
     const float dt = 0.1f;
@@ -547,8 +548,8 @@ TEST_F(PlaneFlight, WorldEdgeTurnsThePlaneAbout)
                 if (heading > 360.0f)
                     heading -= 360.0f;
             }
-            const std::string what = std::string(ModelName(model)) + " at " + std::to_string(c.position.x) + ", " +
-                                     std::to_string(c.position.z);
+            const std::string what = std::string(ModelName(model)) + " at " + std::to_string(c.position.x) +
+                                     ", " + std::to_string(c.position.z);
             EXPECT_NEAR(plane.m_attitude.y, heading, 1e-4f) << what;
             ExpectVectorNear(plane.m_velocity, forward, 1e-3f, what + " velocity");
             ExpectVectorNear(plane.m_position, c.position + forward * dt, 1e-2f, what + " position");
@@ -615,8 +616,8 @@ TEST_F(PlaneFlight, OriginalModelTurnsTheCameraAfterTheHeading)
         {10.0f, 0.0f, 0.1f, 10.0f, 0.1f * 30.000002f},
         {0.0f, 19.5f, 0.2f, -19.5f, -0.2f * 30.000002f},
         {1.0f, 0.0f, 0.1f, 1.0f, 0.1f * 30.000002f},
-        {0.5f, 0.0f, 0.1f, 0.5f, 0.25f},  // the last degree closes by halves
-        {0.5f, 0.0f, 0.01f, 0.5f, 0.25f}, // whatever dt is
+        {0.5f, 0.0f, 0.1f, 0.5f, 0.25f},   // the last degree closes by halves
+        {0.5f, 0.0f, 0.01f, 0.5f, 0.25f},  // whatever dt is
         {0.0f, 0.95f, 0.1f, -0.95f, -0.475f},
         {45.0f, 45.0f, 0.1f, 0.0f, 0.0f},
     };

@@ -69,7 +69,7 @@ namespace
         app.Destroy();
         EXPECT_EQ(app.GetGameStateManager().GetCurrentState(), nullptr);
         EXPECT_EQ(app.GetUIStateManager().GetCurrentState(), nullptr);
-        app.Destroy(); // the second shut-down finds nothing to do
+        app.Destroy();   // the second shut-down finds nothing to do
     }
 
     TEST_F(StateFlitwingTest, NoDocumentsDirectoryLeavesTheSavePathsEmpty)

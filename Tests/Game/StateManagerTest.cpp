@@ -122,8 +122,7 @@ namespace
         auto* first = new CRecordingState(manager, "a");
         first->m_onEnter = [&manager]() { manager.ChangeState(new CRecordingState(manager, "b")); };
         manager.ChangeState(first);
-        EXPECT_EQ(calls,
-                  (Calls{"a.Enter", "a.TransitionOut", "a.Exit", "a.delete", "b.Enter", "b.Update(0)", "b.Update(0)"}));
+        EXPECT_EQ(calls, (Calls{"a.Enter", "a.TransitionOut", "a.Exit", "a.delete", "b.Enter", "b.Update(0)", "b.Update(0)"}));
     }
 
     TEST_F(StateManagerTest, SecondaryChangesTheOtherManagerAndIsIgnoredWithoutOne)
@@ -143,8 +142,7 @@ namespace
         auto* screen = new CRecordingState(ui, "screen");
         ui.ChangeState(screen);
         // A screen that starts a game: the other manager first, then itself.
-        screen->m_onUpdate = [&ui]()
-        {
+        screen->m_onUpdate = [&ui]() {
             CStateManager* other = ui.GetSecondaryStateManager();
             ui.ChangeSecondaryState(new CRecordingState(*other, "run"));
             ui.ChangeState(new CRecordingState(ui, "hud"));

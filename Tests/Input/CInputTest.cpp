@@ -28,14 +28,15 @@ namespace
     {
         struct Case
         {
-            int nSet; // flag that is set (-1: none)
+            int nSet;    // flag that is set (-1: none)
             int nAsked;
             bool bExpected;
         };
         const Case cases[] = {
-            {'A', 'a', true}, {'a', 'A', true},  {'a', 'a', true},  {'Z', 'z', true},  {'B', 'a', false},
-            {'1', '1', true}, {'1', '2', false}, {'[', '{', false}, {'@', '`', false}, {255, 255, true},
-            {0, 0, true},     {-1, 256, false},  {-1, -1, false},   {-1, 1000, false}, {'q', 'Q' + 1, false},
+            {'A', 'a', true},  {'a', 'A', true},  {'a', 'a', true},   {'Z', 'z', true},
+            {'B', 'a', false}, {'1', '1', true},  {'1', '2', false},  {'[', '{', false},
+            {'@', '`', false}, {255, 255, true},  {0, 0, true},       {-1, 256, false},
+            {-1, -1, false},   {-1, 1000, false}, {'q', 'Q' + 1, false},
         };
         for (const Case& c : cases)
         {

@@ -85,14 +85,16 @@ TEST_F(CollisionMesh, BoxBoundaries)
         bool hit;
     };
     const Case cases[] = {
-        {2.0f, 0.5f, 0.5f, 1.0f, false},                                         // just reaches the box's face
-        {2.0f, 0.5f, 0.5f, 1.001f, true},                                        // a little further
-        {0.5f, 0.5f, 0.5f, 0.0f, false},                                         // radius 0 inside: 0 < 0 fails
-        {0.5f, 0.5f, 0.5f, 0.01f, true},    {-1.0f, -1.0f, 0.5f, 1.414f, false}, // near the edge, short of it
-        {13.0f, 0.0f, 0.0f, 2.0f, true},                                         // just reaches the oriented box's face
-        {13.0f, 0.0f, 0.0f, 1.999f, false}, {10.0f, 1.0f, 2.0f, 0.0f, true},     // radius 0 inside: 0 <= 0 holds
-        {10.0f, 0.0f, 5.0f, 2.0f, true},                                         // reaches z = 3
-        {5.0f, 0.0f, 0.0f, 1.0f, false},                                         // between the two
+        {2.0f, 0.5f, 0.5f, 1.0f, false},    // just reaches the box's face
+        {2.0f, 0.5f, 0.5f, 1.001f, true},   // a little further
+        {0.5f, 0.5f, 0.5f, 0.0f, false},    // radius 0 inside: 0 < 0 fails
+        {0.5f, 0.5f, 0.5f, 0.01f, true},
+        {-1.0f, -1.0f, 0.5f, 1.414f, false},  // near the edge, short of it
+        {13.0f, 0.0f, 0.0f, 2.0f, true},    // just reaches the oriented box's face
+        {13.0f, 0.0f, 0.0f, 1.999f, false},
+        {10.0f, 1.0f, 2.0f, 0.0f, true},    // radius 0 inside: 0 <= 0 holds
+        {10.0f, 0.0f, 5.0f, 2.0f, true},    // reaches z = 3
+        {5.0f, 0.0f, 0.0f, 1.0f, false},    // between the two
     };
     for (const Case& c : cases)
         EXPECT_EQ(Hits(c.x, c.y, c.z, c.r), c.hit) << c.x << " " << c.y << " " << c.z << " r " << c.r;
@@ -148,8 +150,7 @@ TEST_F(CollisionMesh, HostileCountsAreRefusedBeforeAllocating)
     {
         std::uint32_t aabbs, obbs;
     };
-    for (const Case& c :
-         {Case{0xFFFFFFFFu, 0}, Case{0, 0xFFFFFFFFu}, Case{0xFFFFFFFFu, 0xFFFFFFFFu}, Case{1, 0x4444444u}})
+    for (const Case& c : {Case{0xFFFFFFFFu, 0}, Case{0, 0xFFFFFFFFu}, Case{0xFFFFFFFFu, 0xFFFFFFFFu}, Case{1, 0x4444444u}})
     {
         Bytes file;
         file.U32(c.aabbs).U32(c.obbs);

@@ -178,7 +178,7 @@ TEST_F(ModelDraw, TexturesFromTheTableAreBoundOnLayerZero)
     m_dir.Write("blue.tga", SolidTga(2, 2, 0, 0, 255));
     spec.materials[0] = Emissive(1, 1, 1);
     spec.materials[0].layerInUse[0] = 1;
-    spec.materials[1].layerInUse[0] = 1; // its texture fails to load
+    spec.materials[1].layerInUse[0] = 1;  // its texture fails to load
     spec.materials[1].layerTexture[0] = 1;
     ASSERT_EQ(Load(spec), 0);
     m_model.SetupAndFree();
@@ -375,7 +375,7 @@ TEST_F(OrderedModelDraw, OpaqueMeshesNearestFirstAndFlatOnesAfterTheRest)
     const struct
     {
         const char* name;
-        std::array<float, 6> redBox; // file order: red first
+        std::array<float, 6> redBox;    // file order: red first
         std::array<float, 6> greenBox;
         std::vector<std::uint8_t> fileOrder;
         std::vector<std::uint8_t> ordered;

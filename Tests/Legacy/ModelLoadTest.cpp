@@ -100,10 +100,8 @@ struct VariantCase
     bool textureTable;
 };
 // Named in test listings by the case name, not by its bytes.
-void PrintTo(const VariantCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ModelVariants : public ModelLoad, public ::testing::WithParamInterface<VariantCase>
 {
@@ -245,7 +243,7 @@ TEST_F(ModelLoad, ModelBoxIsTheUnionAndTheSphereUsesTheLongestSide)
 TEST_F(ModelLoad, GroupWithMaterialIndexPastTheTableIsAllZero)
 {
     ModelSpec spec = OneMeshModel();
-    spec.meshes[0].groups[0].material = 1; // equals the material count
+    spec.meshes[0].groups[0].material = 1;  // equals the material count
     ASSERT_EQ(Load(spec), 0);
     const TMaterialEx& m = m_model.m_pMeshes[0].m_pGroupMaterials[0];
     EXPECT_FLOAT_EQ(m.emission.x, 0.0f);
@@ -302,7 +300,7 @@ TEST_F(ModelLoad, ReleaseDeletesEveryTextureTheMaterialsName)
     spec.textureTable = 1;
     spec.textures = {"red.tga"};
     spec.materials[0].layerInUse[0] = 1;
-    spec.materials[0].layerTexture[1] = 7; // past the table: no texture
+    spec.materials[0].layerTexture[1] = 7;  // past the table: no texture
     spec.materials.push_back(spec.materials[0]);
     m_dir.Write("red.tga", SolidTga(2, 2, 255, 0, 0));
     ASSERT_EQ(Load(spec), 0);
@@ -335,10 +333,8 @@ struct CorruptCase
     void (*corrupt)(ModelSpec&);
 };
 // Named in test listings by the case name, not by its bytes.
-void PrintTo(const CorruptCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ModelCorrupt : public ModelLoad, public ::testing::WithParamInterface<CorruptCase>
 {
@@ -363,13 +359,14 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ModelCorrupt,
     ::testing::Values(
         CorruptCase{"GroupSumPastTriangleCount", [](ModelSpec& s) { s.meshes[0].groupTrianglesDelta = 1; }},
-        CorruptCase{"GroupSumShortOfTriangleCount", [](ModelSpec& s) { s.meshes[0].groupTrianglesDelta = -1; }},
-        CorruptCase{"HugeGroupTriangles", [](ModelSpec& s) { s.meshes[0].groupTrianglesDelta = 0xFFFFFFFFll - 1; }},
+        CorruptCase{"GroupSumShortOfTriangleCount",
+                    [](ModelSpec& s) { s.meshes[0].groupTrianglesDelta = -1; }},
+        CorruptCase{"HugeGroupTriangles",
+                    [](ModelSpec& s) { s.meshes[0].groupTrianglesDelta = 0xFFFFFFFFll - 1; }},
         CorruptCase{"TooFewVertices", [](ModelSpec& s) { s.meshes[0].vertexCount = 8; }},
         CorruptCase{"OverMaxVertices", [](ModelSpec& s) { s.meshes[0].vertexCount = 65537; }},
         CorruptCase{"TrianglesPastTheFile",
-                    [](ModelSpec& s)
-                    {
+                    [](ModelSpec& s) {
                         s.meshes[0].triangleCount = 4;
                         s.meshes[0].groupTrianglesDelta = 1;
                         s.meshes[0].vertexCount = 12;

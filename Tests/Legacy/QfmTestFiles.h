@@ -53,10 +53,10 @@ namespace qfmtest
         float boxMin[3] = {-1.0f, -1.0f, -1.0f};
         float boxMax[3] = {1.0f, 1.0f, 1.0f};
         std::uint32_t visible = 1;
-        std::uint32_t blend = 0; // the file's blending setting
+        std::uint32_t blend = 0;  // the file's blending setting
         std::vector<GroupSpec> groups;
         // Overrides of the counts written; -1 writes the true value.
-        long long groupTrianglesDelta = 0; // added to the last group's written count
+        long long groupTrianglesDelta = 0;  // added to the last group's written count
         long long vertexCount = -1;
         long long triangleCount = -1;
         long long groupCount = -1;

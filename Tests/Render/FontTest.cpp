@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <ft2build.h>
 #include <gtest/gtest.h>
+#include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "GLRecorder.h"
@@ -215,7 +215,7 @@ TEST_F(Font, PrintPlacesTextAtItsPenPositionAndBaseline)
     const int advance = static_cast<int>(g.advance.x);
     const int rightBearing = advance - left - width;
     ASSERT_GT(width, 3);
-    ASSERT_FLOAT_EQ(g.bearing.y, 0.0f); // 'I' sits on the baseline
+    ASSERT_FLOAT_EQ(g.bearing.y, 0.0f);  // 'I' sits on the baseline
 
     Clear();
     font.Print(100, 100, "I");
@@ -290,8 +290,7 @@ TEST_F(Font, OutlineRingsEveryGlyphByItsWidth)
     const int middleX = 100 + static_cast<int>(g.offset.x + g.corner[1].x / 2);
     const int middleY = 100 + static_cast<int>(g.corner[2].y) / 2;
     // The pixels that are not the grey background, across and up the middle.
-    const auto drawn = [this](bool across, int at)
-    {
+    const auto drawn = [this](bool across, int at) {
         Span span;
         for (int i = 0; i < (across ? 480 : 320); ++i)
             Extend(span, i, std::abs(Red(across ? i : at, across ? at : i) - 128) > 2);

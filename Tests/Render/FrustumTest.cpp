@@ -37,7 +37,8 @@ namespace
     {
         for (const TBoxCase& c : cases)
             EXPECT_EQ(gl.AABBInFrustum(Box(c.x0, c.y0, c.z0, c.x1, c.y1, c.z1)), c.inside)
-                << "(" << c.x0 << ", " << c.y0 << ", " << c.z0 << ")-(" << c.x1 << ", " << c.y1 << ", " << c.z1 << ")";
+                << "(" << c.x0 << ", " << c.y0 << ", " << c.z0 << ")-(" << c.x1 << ", " << c.y1 << ", " << c.z1
+                << ")";
     }
 }
 
@@ -73,16 +74,16 @@ TEST_F(UnitCubeFrustum, SpheresOnEachSideOfAPlane)
 {
     ExpectSpheres(Gl(), {
                             {0, 0, 0, 0, true},
-                            {1, 0, 0, 0, false},    // centred on the right plane, radius 0
-                            {-1, 0, 0, 0, false},   // on the left plane
-                            {0, 0, -1, 0, false},   // on the far plane
-                            {2, 0, 0, 1, false},    // touching from outside
-                            {2, 0, 0, 1.01f, true}, // reaching in
+                            {1, 0, 0, 0, false},     // centred on the right plane, radius 0
+                            {-1, 0, 0, 0, false},    // on the left plane
+                            {0, 0, -1, 0, false},    // on the far plane
+                            {2, 0, 0, 1, false},     // touching from outside
+                            {2, 0, 0, 1.01f, true},  // reaching in
                             {-2, 0, 0, 1.01f, true},
                             {0, -2.5f, 0, 1, false}, // below
                             {0, -2.5f, 0, 2, true},
-                            {0, 3, 0, 1.5f, false}, // above
-                            {0, 0, 5, 3, false},    // in front of the near plane
+                            {0, 3, 0, 1.5f, false},  // above
+                            {0, 0, 5, 3, false},     // in front of the near plane
                             {0, 0, 5, 4.5f, true},
                             {0, 0, -3, 2.5f, true},  // straddling the far plane
                             {30, 30, 30, 100, true}, // swallowing the frustum
@@ -93,8 +94,8 @@ TEST_F(UnitCubeFrustum, BoxesOnEachSideOfAPlane)
 {
     ExpectBoxes(Gl(), {
                           {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f, true},
-                          {1, -0.5f, -0.5f, 1, 0.5f, 0.5f, false},      // all corners on the right plane
-                          {-0.5f, 1, -0.5f, 0.5f, 1, 0.5f, false},      // all corners on the top plane
+                          {1, -0.5f, -0.5f, 1, 0.5f, 0.5f, false},   // all corners on the right plane
+                          {-0.5f, 1, -0.5f, 0.5f, 1, 0.5f, false},   // all corners on the top plane
                           {0.5f, -0.5f, -0.5f, 1.5f, 0.5f, 0.5f, true}, // straddling the right plane
                           {1.5f, -0.5f, -0.5f, 2, 0.5f, 0.5f, false},
                           {-3, -0.5f, -0.5f, -2, 0.5f, 0.5f, false},
@@ -121,7 +122,8 @@ protected:
 TEST_F(LookAtFrustum, IdentityViewSeesAheadNotBehind)
 {
     Gl().ExtractFrustum();
-    ExpectSpheres(Gl(), {{0, 0, -50, 0, true}, {0, 0, 50, 0, false}, {0, 0, -0.5f, 0, false}, {0, 0, -150, 0, false}});
+    ExpectSpheres(Gl(), {{0, 0, -50, 0, true}, {0, 0, 50, 0, false}, {0, 0, -0.5f, 0, false},
+                         {0, 0, -150, 0, false}});
 }
 
 TEST_F(LookAtFrustum, TranslatedEyeLookingDownMinusZ)
@@ -132,25 +134,25 @@ TEST_F(LookAtFrustum, TranslatedEyeLookingDownMinusZ)
     // Eye-relative offsets: the side planes are at 45 degrees, so a centre
     // 60 across and 50 ahead lies 7.07 outside one.
     ExpectSpheres(Gl(), {
-                            {10, 20, -20, 0, true},  // ahead
-                            {10, 20, 80, 0, false},  // mirrored behind the eye
-                            {70, 20, -20, 7, false}, // right
+                            {10, 20, -20, 0, true},    // ahead
+                            {10, 20, 80, 0, false},    // mirrored behind the eye
+                            {70, 20, -20, 7, false},   // right
                             {70, 20, -20, 7.1f, true},
-                            {-50, 20, -20, 7, false}, // left
+                            {-50, 20, -20, 7, false},  // left
                             {-50, 20, -20, 7.1f, true},
-                            {10, 80, -20, 7, false}, // top
+                            {10, 80, -20, 7, false},   // top
                             {10, 80, -20, 7.1f, true},
-                            {10, -40, -20, 7, false}, // bottom
+                            {10, -40, -20, 7, false},  // bottom
                             {10, -40, -20, 7.1f, true},
                             {10, 20, -70.5f, 0.49f, false}, // beyond far (at z = -70)
                             {10, 20, -70.5f, 0.51f, true},
-                            {10, 20, 29.5f, 0.49f, false}, // before near (at z = 29)
+                            {10, 20, 29.5f, 0.49f, false},  // before near (at z = 29)
                             {10, 20, 29.5f, 0.51f, true},
                         });
     ExpectBoxes(Gl(), {
                           {5, 15, -30, 15, 25, -20, true},
-                          {5, 15, 35, 15, 25, 45, false}, // behind the eye
-                          {5, 15, 0, 15, 25, 40, true},   // around the eye, through the near plane
+                          {5, 15, 35, 15, 25, 45, false},  // behind the eye
+                          {5, 15, 0, 15, 25, 40, true},    // around the eye, through the near plane
                           {200, 15, -30, 210, 25, -20, false},
                           {-1000, -1000, -1000, 1000, 1000, 1000, true},
                       });

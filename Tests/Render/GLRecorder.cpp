@@ -54,12 +54,12 @@ using glrecorder::Call;
 using glrecorder::Record;
 
 // One wrapper per recorded function: record, then call the real one.
-#define GL_WRAP(name, params, ...)                                                                                     \
-    extern "C" void __real_##name params;                                                                              \
-    extern "C" void __wrap_##name params                                                                               \
-    {                                                                                                                  \
-        Record(Call(#name, __VA_ARGS__));                                                                              \
-        __real_##name(__VA_ARGS__);                                                                                    \
+#define GL_WRAP(name, params, ...)                  \
+    extern "C" void __real_##name params;           \
+    extern "C" void __wrap_##name params            \
+    {                                               \
+        Record(Call(#name, __VA_ARGS__));           \
+        __real_##name(__VA_ARGS__);                 \
     }
 
 GL_WRAP(glEnable, (GLenum cap), cap)
@@ -87,12 +87,12 @@ GL_WRAP(glTexParameteri, (GLenum target, GLenum name, GLint value), target, name
 GL_WRAP(glColor4ub, (GLubyte r, GLubyte g, GLubyte b, GLubyte a), r, g, b, a)
 
 // Array arguments are recorded by their first four values.
-#define GL_WRAP_VECTOR(name, params, first, array)                                                                     \
-    extern "C" void __real_##name params;                                                                              \
-    extern "C" void __wrap_##name params                                                                               \
-    {                                                                                                                  \
-        Record(Call(#name, first, array[0], array[1], array[2], array[3]));                                            \
-        __real_##name(first, array);                                                                                   \
+#define GL_WRAP_VECTOR(name, params, first, array)                                          \
+    extern "C" void __real_##name params;                                                   \
+    extern "C" void __wrap_##name params                                                    \
+    {                                                                                       \
+        Record(Call(#name, first, array[0], array[1], array[2], array[3]));                 \
+        __real_##name(first, array);                                                        \
     }
 
 GL_WRAP_VECTOR(glFogfv, (GLenum name, const GLfloat* values), name, values)

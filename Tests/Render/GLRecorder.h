@@ -16,9 +16,7 @@ namespace glrecorder
     const std::vector<std::string>& Calls();
     void Record(const std::string& call);
 
-    inline void AppendArgs(std::ostringstream&)
-    {
-    }
+    inline void AppendArgs(std::ostringstream&) {}
 
     template <typename T, typename... Rest>
     void AppendArgs(std::ostringstream& out, T first, Rest... rest)

@@ -20,9 +20,7 @@ namespace imagefixtures
             out->insert(out->end(), data, data + length);
         }
 
-        void NoFlush(png_structp)
-        {
-        }
+        void NoFlush(png_structp) {}
     }
 
     Bytes Tga(const TTgaHeader& header, const Bytes& body)
@@ -58,8 +56,8 @@ namespace imagefixtures
         }
         png_set_write_fn(png, &out, AppendToBytes, NoFlush);
         png_set_IHDR(png, info, image.nWidth, image.nHeight, image.nBitDepth, image.nColourType,
-                     image.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+                     image.bInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         std::vector<png_color> palette;
         for (std::size_t i = 0; i + 2 < image.palette.size(); i += 3)
             palette.push_back(png_color{image.palette[i], image.palette[i + 1], image.palette[i + 2]});

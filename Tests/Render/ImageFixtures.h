@@ -33,7 +33,7 @@ namespace imagefixtures
         int nBitDepth = 8;
         // Packed rows, top row first, as PNG stores them.
         Bytes rows;
-        Bytes palette;      // R G B triples
+        Bytes palette; // R G B triples
         Bytes transparency; // tRNS: palette alphas, or one grey / RGB 16-bit value
         bool bInterlaced = false;
     };

@@ -120,10 +120,8 @@ struct TCacheCase
     Calls expected;
 };
 // Named in test listings by the case name, not by its bytes.
-void PrintTo(const TCacheCase& c, std::ostream* os)
-{
-    *os << c.szName;
-}
+void PrintTo(const TCacheCase& c, std::ostream* os) { *os << c.szName; }
+
 
 class RendererCacheCases : public RendererFixture, public ::testing::WithParamInterface<TCacheCase>
 {
@@ -140,10 +138,8 @@ TEST_P(RendererCacheCases, IssuesExactlyTheExpectedCalls)
 }
 
 const TCacheCase cacheCases[] = {
-    {"DefaultsAfterInitIssueNothing",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"DefaultsAfterInitIssueNothing", nullptr,
+     [](COpenGL& gl) {
          gl.DepthMode(true, GL_LESS);
          gl.BlendMode(false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
          gl.AlphaMode(false, GL_GREATER, 0.0f);
@@ -151,68 +147,51 @@ const TCacheCase cacheCases[] = {
          gl.SetCullState(true, GL_BACK);
      },
      {}},
-    {"BlendFuncChangesWhileBlendingIsOff",
-     nullptr,
-     [](COpenGL& gl) { gl.BlendMode(false, GL_ONE, GL_ONE); },
+    {"BlendFuncChangesWhileBlendingIsOff", nullptr, [](COpenGL& gl) { gl.BlendMode(false, GL_ONE, GL_ONE); },
      {Call("glBlendFunc", GL_ONE, GL_ONE)}},
-    {"BlendEnableOnlyOnChange",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"BlendEnableOnlyOnChange", nullptr,
+     [](COpenGL& gl) {
          gl.BlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
          gl.BlendMode(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
          gl.BlendMode(false, GL_SRC_ALPHA, GL_ONE);
      },
      {Call("glEnable", GL_BLEND), Call("glDisable", GL_BLEND), Call("glBlendFunc", GL_SRC_ALPHA, GL_ONE)}},
-    {"AlphaRefChangeIssuesOnlyAlphaFunc",
-     [](COpenGL& gl) { gl.AlphaMode(true, GL_GREATER, 0.0f); },
-     [](COpenGL& gl) { gl.AlphaMode(true, GL_GREATER, 0.9f); },
-     {Call("glAlphaFunc", GL_GREATER, 0.9f)}},
-    {"AlphaFuncChangesWhileTestIsOff",
-     nullptr,
-     [](COpenGL& gl) { gl.AlphaMode(false, GL_LEQUAL, 0.0f); },
+    {"AlphaRefChangeIssuesOnlyAlphaFunc", [](COpenGL& gl) { gl.AlphaMode(true, GL_GREATER, 0.0f); },
+     [](COpenGL& gl) { gl.AlphaMode(true, GL_GREATER, 0.9f); }, {Call("glAlphaFunc", GL_GREATER, 0.9f)}},
+    {"AlphaFuncChangesWhileTestIsOff", nullptr, [](COpenGL& gl) { gl.AlphaMode(false, GL_LEQUAL, 0.0f); },
      {Call("glAlphaFunc", GL_LEQUAL, 0.0f)}},
-    {"DepthMaskAndFuncEachOnChange",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"DepthMaskAndFuncEachOnChange", nullptr,
+     [](COpenGL& gl) {
          gl.DepthMode(false, GL_LESS);
          gl.DepthMode(false, GL_LEQUAL);
          gl.DepthMode(false, GL_LEQUAL);
      },
      {Call("glDepthMask", 0), Call("glDepthFunc", GL_LEQUAL)}},
-    {"LightingOnlyOnChange",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"LightingOnlyOnChange", nullptr,
+     [](COpenGL& gl) {
          gl.EnableLighting();
          gl.EnableLighting();
          gl.DisableLighting();
          gl.DisableLighting();
      },
      {Call("glEnable", GL_LIGHTING), Call("glDisable", GL_LIGHTING)}},
-    {"CullStateOnlyOnChange",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"CullStateOnlyOnChange", nullptr,
+     [](COpenGL& gl) {
          gl.SetCullState(false, GL_FRONT);
          gl.SetCullState(false, GL_FRONT);
      },
      {Call("glDisable", GL_CULL_FACE), Call("glCullFace", GL_FRONT)}},
     {"BindTextureNoneDoesNothing", nullptr, [](COpenGL& gl) { gl.BindTexture(NONE); }, {}},
-    {"BindTextureTwiceBindsTwice",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"BindTextureTwiceBindsTwice", nullptr,
+     [](COpenGL& gl) {
          gl.BindTexture(7);
          gl.BindTexture(7);
      },
      {Call("glActiveTexture", GL_TEXTURE0), Call("glBindTexture", GL_TEXTURE_2D, 7), Call("glEnable", GL_TEXTURE_2D),
-      Call("glActiveTexture", GL_TEXTURE0), Call("glBindTexture", GL_TEXTURE_2D, 7), Call("glEnable", GL_TEXTURE_2D)}},
-    {"OnlyUnitZeroAndTexture2DAreManaged",
-     nullptr,
-     [](COpenGL& gl)
-     {
+      Call("glActiveTexture", GL_TEXTURE0), Call("glBindTexture", GL_TEXTURE_2D, 7),
+      Call("glEnable", GL_TEXTURE_2D)}},
+    {"OnlyUnitZeroAndTexture2DAreManaged", nullptr,
+     [](COpenGL& gl) {
          gl.BindUnitTexture(1, GL_TEXTURE_2D, 7, false);
          gl.BindUnitTexture(-1, GL_TEXTURE_2D, 7, false);
          gl.BindUnitTexture(0, 0x8513 /* cube map */, 7, false);
@@ -220,73 +199,55 @@ const TCacheCase cacheCases[] = {
          gl.DisableUnitTexture(1);
      },
      {}},
-    {"ClearAndDisableUnit",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"ClearAndDisableUnit", nullptr,
+     [](COpenGL& gl) {
          gl.ClearUnitTexture(0);
          gl.DisableUnitTexture(0);
      },
      {Call("glActiveTexture", GL_TEXTURE0), Call("glBindTexture", GL_TEXTURE_2D, 0),
       Call("glActiveTexture", GL_TEXTURE0), Call("glDisable", GL_TEXTURE_2D)}},
-    {"EnableTexturingReappliesTheBoundName",
-     [](COpenGL& gl) { gl.BindTexture(5); },
+    {"EnableTexturingReappliesTheBoundName", [](COpenGL& gl) { gl.BindTexture(5); },
      [](COpenGL& gl) { gl.EnableTexturing(); },
      {Call("glActiveTexture", GL_TEXTURE0), Call("glEnable", GL_TEXTURE_2D), Call("glBindTexture", GL_TEXTURE_2D, 5)}},
-    {"EnableTexturingAfterClearDisables",
-     [](COpenGL& gl) { gl.ClearUnitTexture(0); },
+    {"EnableTexturingAfterClearDisables", [](COpenGL& gl) { gl.ClearUnitTexture(0); },
      [](COpenGL& gl) { gl.EnableTexturing(); },
      {Call("glActiveTexture", GL_TEXTURE0), Call("glDisable", GL_TEXTURE_2D)}},
     {"PerspectiveViewAfterInitIsSkipped", nullptr, [](COpenGL& gl) { gl.SetupPerspectiveView(320, 480); }, {}},
-    {"NearFarClipAloneChangesNoMatrix",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"NearFarClipAloneChangesNoMatrix", nullptr,
+     [](COpenGL& gl) {
          gl.SetNearFarClip(75.0f, 15000.0f);
          gl.SetupPerspectiveView(320, 480);
          gl.ClearColour(0.0f, 0.282f, 0.415f, 1.0f);
      },
      {}},
-    {"SecondOrthographicViewIsSkipped",
-     [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
-     [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
-     {}},
-    {"OrthographicViewUnrotated",
-     nullptr,
-     [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
+    {"SecondOrthographicViewIsSkipped", [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
+     [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); }, {}},
+    {"OrthographicViewUnrotated", nullptr, [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
      {Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()",
-      Call("glOrthof", 0.0f, 320.0f, 0.0f, 480.0f, -1.0f, 1.0f), Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()",
-      Call("glTranslatef", 0.375f, 0.375f, 0.0f)}},
-    {"OrthographicViewLandscape",
-     [](COpenGL& gl) { gl.m_bRotated = true; },
+      Call("glOrthof", 0.0f, 320.0f, 0.0f, 480.0f, -1.0f, 1.0f), Call("glMatrixMode", GL_MODELVIEW),
+      "glLoadIdentity()", Call("glTranslatef", 0.375f, 0.375f, 0.0f)}},
+    {"OrthographicViewLandscape", [](COpenGL& gl) { gl.m_bRotated = true; },
      [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
      {Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()",
       Call("glOrthof", 0.0f, 320.0f, 0.0f, 480.0f, -1.0f, 1.0f), Call("glRotatef", -90.0f, 0.0f, 0.0f, 1.0f),
       Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()", Call("glTranslatef", 0.375f, 0.375f, 0.0f),
       Call("glTranslatef", -480.0f, 0.0f, 0.0f)}},
-    {"PerspectiveAfterOrthographicRebuilds",
-     [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
+    {"PerspectiveAfterOrthographicRebuilds", [](COpenGL& gl) { gl.SetupOrthographicView(320, 480); },
      [](COpenGL& gl) { gl.SetupPerspectiveView(320, 480); },
-     {Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()", "glMultMatrixf()",
-      Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()"}},
-    {"ZeroSizedViewIsOneByOne",
-     nullptr,
-     [](COpenGL& gl) { gl.SetupPerspectiveView(0, 0); },
+     {Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()",
+      "glMultMatrixf()", Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()"}},
+    {"ZeroSizedViewIsOneByOne", nullptr, [](COpenGL& gl) { gl.SetupPerspectiveView(0, 0); },
      {Call("glViewport", 0, 0, 1, 1), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()", "glMultMatrixf()",
       Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()"}},
-    {"SetPerspectiveTwiceRebuildsOnce",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"SetPerspectiveTwiceRebuildsOnce", nullptr,
+     [](COpenGL& gl) {
          gl.SetPerspective(75.0f, 2.0f / 3.0f, 5.0f, 9000.0f);
          gl.SetPerspective(75.0f, 2.0f / 3.0f, 5.0f, 9000.0f);
      },
      {Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()", "glMultMatrixf()", Call("glMatrixMode", GL_MODELVIEW),
       "glLoadIdentity()"}},
-    {"FogSettersIssueEvenWhenFogIsOff",
-     nullptr,
-     [](COpenGL& gl)
-     {
+    {"FogSettersIssueEvenWhenFogIsOff", nullptr,
+     [](COpenGL& gl) {
          gl.SetFogNearFarClip(100.0f, 200.0f);
          gl.SetFogType(GL_EXP);
          gl.SetFogDensity(0.25f);
@@ -296,15 +257,13 @@ const TCacheCase cacheCases[] = {
      {Call("glFogf", GL_FOG_START, 100.0f), Call("glFogf", GL_FOG_END, 200.0f),
       Call("glFogf", GL_FOG_MODE, static_cast<float>(GL_EXP)), Call("glFogf", GL_FOG_DENSITY, 0.25f),
       Call("glLightModelfv", GL_LIGHT_MODEL_AMBIENT, 0.5f, 0.5f, 0.5f, 1.0f)}},
-    {"ClearScreenWithFogOff",
-     [](COpenGL& gl) { gl.ClearColour(0.0f, 0.25f, 0.5f, 1.0f); },
+    {"ClearScreenWithFogOff", [](COpenGL& gl) { gl.ClearColour(0.0f, 0.25f, 0.5f, 1.0f); },
      [](COpenGL& gl) { gl.ClearScreen(); },
      {Call("glClearColor", 0.0f, 0.25f, 0.5f, 1.0f), Call("glClear", GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT),
-      Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()", "glMultMatrixf()",
-      Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()", Call("glDisable", GL_FOG)}},
+      Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()",
+      "glMultMatrixf()", Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()", Call("glDisable", GL_FOG)}},
     {"ClearScreenWithFogOnAndLandscape",
-     [](COpenGL& gl)
-     {
+     [](COpenGL& gl) {
          gl.m_bRotated = true;
          gl.m_bFogEnabled = true;
          gl.SetFogColour(0.5f, 0.25f, 0.125f, 1.0f);
@@ -312,9 +271,9 @@ const TCacheCase cacheCases[] = {
      },
      [](COpenGL& gl) { gl.ClearScreen(); },
      {Call("glClearColor", 0.0f, 0.0f, 0.0f, 1.0f), Call("glClear", GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT),
-      Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()", "glMultMatrixf()",
-      Call("glRotatef", -90.0f, 0.0f, 0.0f, 1.0f), Call("glMatrixMode", GL_MODELVIEW), "glLoadIdentity()",
-      Call("glFogf", GL_FOG_MODE, static_cast<float>(GL_LINEAR)),
+      Call("glViewport", 0, 0, 320, 480), Call("glMatrixMode", GL_PROJECTION), "glLoadIdentity()",
+      "glMultMatrixf()", Call("glRotatef", -90.0f, 0.0f, 0.0f, 1.0f), Call("glMatrixMode", GL_MODELVIEW),
+      "glLoadIdentity()", Call("glFogf", GL_FOG_MODE, static_cast<float>(GL_LINEAR)),
       Call("glFogfv", GL_FOG_COLOR, 0.5f, 0.25f, 0.125f, 1.0f), Call("glFogf", GL_FOG_START, 10.0f),
       Call("glFogf", GL_FOG_END, 20.0f), Call("glFogf", GL_FOG_DENSITY, 0.5f), Call("glEnable", GL_FOG)}},
 };

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GLRecorder.h"
-#include "Render/COpenGLES.h"
 #include "RendererFixture.h"
+#include "Render/COpenGLES.h"
 
 using glrecorder::Call;
 
@@ -14,8 +14,8 @@ TEST(TextureSize, IsPowerOfTwo)
     {
         int value;
         bool expected;
-    } const cases[] = {{1, true},      {2, true},        {4, true},       {1024, true},  {32768, true},
-                       {65536, false}, {131072, false},  {0, false},      {-2, false},   {3, false},
+    } const cases[] = {{1, true},      {2, true},      {4, true},      {1024, true},    {32768, true},
+                       {65536, false}, {131072, false}, {0, false},    {-2, false},     {3, false},
                        {100, false},   {1 << 30, false}, {-32768, false}, {32767, false}};
     for (const auto& c : cases)
         EXPECT_EQ(renderer::IsPowerOfTwo(c.value), c.expected) << c.value;
@@ -26,17 +26,9 @@ TEST(TextureSize, GetNextPowerOfTwo)
     struct
     {
         int value, max, expected;
-    } const cases[] = {{1, 1024, 2},
-                       {64, 1024, 128},
-                       {2000, 1024, 1024},
-                       {4, 1024, 8},
-                       {5, 1024, 8},
-                       {0, 1024, 2},
-                       {-7, 1024, 2},
-                       {2, 1024, 4},
-                       {1024, 1024, 2048},
-                       {1025, 1024, 1024},
-                       {1 << 30, 1 << 30, 1 << 30}};
+    } const cases[] = {{1, 1024, 2},        {64, 1024, 128},   {2000, 1024, 1024}, {4, 1024, 8},
+                       {5, 1024, 8},        {0, 1024, 2},      {-7, 1024, 2},      {2, 1024, 4},
+                       {1024, 1024, 2048},  {1025, 1024, 1024}, {1 << 30, 1 << 30, 1 << 30}};
     for (const auto& c : cases)
         EXPECT_EQ(renderer::GetNextPowerOfTwo(c.value, c.max), c.expected) << c.value << " max " << c.max;
 }
@@ -61,12 +53,12 @@ TEST(Extensions, WholeEntriesOnly)
     } const cases[] = {
         {list, "GL_OES_framebuffer_object", true},
         {list, "GL_EXT_texture_lod_bias", true},
-        {list, "GL_X", true},               // last entry
-        {list, "GL_OES_framebuffer", true}, // found on a later occurrence
+        {list, "GL_X", true},                         // last entry
+        {list, "GL_OES_framebuffer", true},           // found on a later occurrence
         {"GL_OES_framebuffer_object", "GL_OES_framebuffer", false},
         {"GL_AGL_OES_x GL_OES_x_y", "GL_OES_x", false}, // inside other entries only
         {list, "texture_lod_bias", false},
-        {list, "GL_EXT texture", false}, // a space
+        {list, "GL_EXT texture", false},              // a space
         {list, "", false},
         {list, nullptr, false},
         {nullptr, "GL_X", false},
@@ -99,8 +91,8 @@ TEST_F(RendererFixture, DrawObbSetsColourAndTransformAndDrawsNothing)
     renderer::DrawSphere(3.0f);
     renderer::DrawAABB(math::CVector3D(0, 0, 0), math::CVector3D(1, 1, 1));
     renderer::DrawOBB(math::CVector3D(5, 6, 7), axes, math::CVector3D(1, 2, 3));
-    const std::vector<std::string> expected = {Call("glColor4ub", 0, 0, 255, 255),
-                                               Call("glTranslatef", 5.0f, 6.0f, 7.0f), "glMultMatrixf()"};
+    const std::vector<std::string> expected = {Call("glColor4ub", 0, 0, 255, 255), Call("glTranslatef", 5.0f, 6.0f, 7.0f),
+                                               "glMultMatrixf()"};
     EXPECT_EQ(glrecorder::Calls(), expected);
     // The box's x axis (0, 1, 0) is the first column.
     const std::array<float, 4> p = Transform(Matrix(GL_MODELVIEW_MATRIX), 1, 0, 0);

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Render/OpenGLES/gluPerspective.h"
 #include "RendererFixture.h"
+#include "Render/OpenGLES/gluPerspective.h"
 
 using renderer::COpenGL;
 

@@ -3,10 +3,10 @@
 
 #include "Core/NoName.h"
 #include "ImageFixtures.h"
+#include "TempDir.h"
 #include "Render/CTexture.h"
 #include "Render/TextureBatch.h"
 #include "RendererFixture.h"
-#include "TempDir.h"
 
 using imagefixtures::Bytes;
 using imagefixtures::Png;
@@ -34,9 +34,8 @@ namespace
 
     TPngImage Solid(int width, int height, unsigned char value)
     {
-        return TPngImage{
-            width, height, PNG_COLOR_TYPE_RGB_ALPHA, 8, Bytes(static_cast<std::size_t>(width * height * 4), value),
-            {},    {}};
+        return TPngImage{width, height, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                         Bytes(static_cast<std::size_t>(width * height * 4), value), {}, {}};
     }
 }
 
@@ -64,8 +63,8 @@ TEST_F(TextureBatch, GivesTheNamesAndCallsOfTextureLoadInOrder)
     {
         renderer::CTexture texture;
         glrecorder::Start();
-        expectedNames.push_back(
-            renderer::TextureLoad(path.c_str(), texture, renderer::TEXTURE_FORMAT_PNG, nullptr, GL_LINEAR, GL_NEAREST));
+        expectedNames.push_back(renderer::TextureLoad(path.c_str(), texture, renderer::TEXTURE_FORMAT_PNG, nullptr,
+                                                      GL_LINEAR, GL_NEAREST));
         const std::vector<std::string> calls = glrecorder::Calls();
         expectedCalls.insert(expectedCalls.end(), calls.begin(), calls.end());
     }

@@ -1,6 +1,6 @@
 // Decoding TGA and PNG files into bottom-row-first pixel buffers.
-#include <GLES/gl.h>
 #include <gtest/gtest.h>
+#include <GLES/gl.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "ImageFixtures.h"
-#include "Render/CTexture.h"
 #include "TempDir.h"
+#include "Render/CTexture.h"
 
 using imagefixtures::Bytes;
 using imagefixtures::Png;
@@ -52,10 +52,8 @@ namespace
         Bytes expected;
     };
     // Named in test listings by the case name, not by its bytes.
-    void PrintTo(const TTgaCase& c, std::ostream* os)
-    {
-        *os << c.szName;
-    }
+    void PrintTo(const TTgaCase& c, std::ostream* os) { *os << c.szName; }
+
 
     TTgaHeader Header(int type, int depth, int width, int height)
     {
@@ -144,62 +142,38 @@ TEST_P(TgaTypes, DecodeToTheExpectedPixels)
 }
 
 const TTgaCase tgaCases[] = {
-    {"TrueColour24KeepsFileRowOrder",
-     Header(2, 24, 2, 2),
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-     3,
-     GL_RGB,
+    {"TrueColour24KeepsFileRowOrder", Header(2, 24, 2, 2), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3, GL_RGB,
      {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}},
     {"TrueColour32", Header(2, 32, 1, 2), {1, 2, 3, 4, 5, 6, 7, 8}, 4, GL_RGBA, {3, 2, 1, 4, 7, 6, 5, 8}},
-    {"TrueColour16",
-     Header(2, 16, 3, 1),
-     {0xFF, 0x7F, 0x00, 0x7C, 0x1F, 0x80},
-     3,
-     GL_RGB,
+    {"TrueColour16", Header(2, 16, 3, 1), {0xFF, 0x7F, 0x00, 0x7C, 0x1F, 0x80}, 3, GL_RGB,
      {248, 248, 248, 248, 0, 0, 0, 0, 248}},
     {"TrueColour8IsBlack", Header(2, 8, 2, 1), {200, 100}, 3, GL_RGB, {0, 0, 0, 0, 0, 0}},
     {"ColourMapped", Mapped(1, 3, 1, 2), Concat(kMap, {1, 0, 1}), 3, GL_RGB, {6, 5, 4, 3, 2, 1, 6, 5, 4}},
     {"Grey8", Header(3, 8, 2, 1), {10, 20}, 1, GL_LUMINANCE, {10, 20}},
     {"Grey16IsGreyAlpha", Header(3, 16, 2, 1), {10, 20, 30, 40}, 2, GL_LUMINANCE_ALPHA, {10, 20, 30, 40}},
     {"IdFieldIsSkipped", WithId(Header(3, 8, 2, 1), 5), {10, 20}, 1, GL_LUMINANCE, {10, 20}},
-    {"RunPacketRepeatsOnePixel",
-     Header(10, 24, 4, 1),
-     {0x83, 1, 2, 3},
-     3,
-     GL_RGB,
-     {3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1}},
-    {"RawPacketHoldsSeparatePixels",
-     Header(10, 24, 4, 1),
-     {0x03, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-     3,
-     GL_RGB,
+    {"RunPacketRepeatsOnePixel", Header(10, 24, 4, 1), {0x83, 1, 2, 3}, 3, GL_RGB, {3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1}},
+    {"RawPacketHoldsSeparatePixels", Header(10, 24, 4, 1), {0x03, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3, GL_RGB,
      {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}},
-    {"RunLength32Mixed",
-     Header(10, 32, 3, 1),
-     {0x81, 1, 2, 3, 4, 0x00, 5, 6, 7, 8},
-     4,
-     GL_RGBA,
+    {"RunLength32Mixed", Header(10, 32, 3, 1), {0x81, 1, 2, 3, 4, 0x00, 5, 6, 7, 8}, 4, GL_RGBA,
      {3, 2, 1, 4, 3, 2, 1, 4, 7, 6, 5, 8}},
     {"RunLength16", Header(10, 16, 2, 1), {0x81, 0xFF, 0x7F}, 3, GL_RGB, {248, 248, 248, 248, 248, 248}},
-    {"RunLengthMapped", Mapped(9, 3, 1, 2), Concat(kMap, {0x81, 1, 0x00, 0}), 3, GL_RGB, {6, 5, 4, 6, 5, 4, 3, 2, 1}},
+    {"RunLengthMapped", Mapped(9, 3, 1, 2), Concat(kMap, {0x81, 1, 0x00, 0}), 3, GL_RGB,
+     {6, 5, 4, 6, 5, 4, 3, 2, 1}},
     {"RunLengthGrey", Header(11, 8, 5, 1), {0x82, 7, 0x01, 8, 9}, 1, GL_LUMINANCE, {7, 7, 7, 8, 9}},
     {"RunLengthGreyAlpha", Header(11, 16, 2, 1), {0x81, 7, 200}, 2, GL_LUMINANCE_ALPHA, {7, 200, 7, 200}},
     // Packets that run past the image are cut at its end.
     {"RunPacketPastTheEndIsClipped", Header(11, 8, 3, 1), {0xFF, 9}, 1, GL_LUMINANCE, {9, 9, 9}},
     {"RawPacketPastTheEndIsClipped", Header(11, 8, 2, 1), {0x7F, 1, 2, 3, 4}, 1, GL_LUMINANCE, {1, 2}},
     {"TrueColourMapIsSkipped",
-     []
-     {
+     [] {
          TTgaHeader h = Header(3, 8, 1, 1);
          h.nColourMapType = 1;
          h.nMapLength = 2;
          h.nMapEntrySize = 24;
          return h;
      }(),
-     Concat(kMap, {42}),
-     1,
-     GL_LUMINANCE,
-     {42}},
+     Concat(kMap, {42}), 1, GL_LUMINANCE, {42}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texture, TgaTypes, ::testing::ValuesIn(tgaCases),
@@ -211,10 +185,8 @@ struct TBadTga
     Bytes file;
 };
 // Named in test listings by the case name, not by its bytes.
-void PrintTo(const TBadTga& c, std::ostream* os)
-{
-    *os << c.szName;
-}
+void PrintTo(const TBadTga& c, std::ostream* os) { *os << c.szName; }
+
 
 class TgaRejected : public TextureDecode, public ::testing::WithParamInterface<TBadTga>
 {
@@ -243,8 +215,7 @@ const TBadTga badTgas[] = {
     {"MappedIndexOutsideMap", Tga(Mapped(1, 2, 1, 2), Concat(kMap, {0, 2}))},
     {"RunLengthIndexOutsideMap", Tga(Mapped(9, 2, 1, 2), Concat(kMap, {0x81, 5}))},
     {"MapEntriesNot24Bit",
-     []
-     {
+     [] {
          TTgaHeader h = Mapped(1, 1, 1, 2);
          h.nMapEntrySize = 16;
          return Tga(h, {1, 2, 3, 4, 0});
@@ -343,10 +314,8 @@ struct TPngCase
     Bytes expected; // bottom row first
 };
 // Named in test listings by the case name, not by its bytes.
-void PrintTo(const TPngCase& c, std::ostream* os)
-{
-    *os << c.szName;
-}
+void PrintTo(const TPngCase& c, std::ostream* os) { *os << c.szName; }
+
 
 class PngTypes : public TextureDecode, public ::testing::WithParamInterface<TPngCase>
 {
@@ -366,60 +335,30 @@ TEST_P(PngTypes, DecodeToTheExpectedPixels)
 }
 
 const TPngCase pngCases[] = {
-    {"RgbBottomRowFirst",
-     {2, 2, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}},
-     3,
-     GL_RGB,
+    {"RgbBottomRowFirst", {2, 2, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {}}, 3, GL_RGB,
      {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}},
-    {"Rgba",
-     {1, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {}, {}},
-     4,
-     GL_RGBA,
+    {"Rgba", {1, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {}, {}}, 4, GL_RGBA,
      {5, 6, 7, 8, 1, 2, 3, 4}},
     {"Grey", {3, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 128, 255}, {}, {}}, 1, GL_LUMINANCE, {0, 128, 255}},
     {"GreyAlpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {50, 60}, {}, {}}, 2, GL_LUMINANCE_ALPHA, {50, 60}},
     {"TwoBitGreyExpands", {4, 1, PNG_COLOR_TYPE_GRAY, 2, {0x1B}, {}, {}}, 1, GL_LUMINANCE, {0, 85, 170, 255}},
-    {"OneBitGreyExpands",
-     {8, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA5}, {}, {}},
-     1,
-     GL_LUMINANCE,
+    {"OneBitGreyExpands", {8, 1, PNG_COLOR_TYPE_GRAY, 1, {0xA5}, {}, {}}, 1, GL_LUMINANCE,
      {255, 0, 255, 0, 0, 255, 0, 255}},
-    {"SixteenBitRgbIsStripped",
-     {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, {}, {}},
-     3,
-     GL_RGB,
-     {0x12, 0x56, 0x9A}},
-    {"PaletteIsRgb",
-     {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {10, 20, 30, 40, 50, 60}, {}},
-     3,
-     GL_RGB,
+    {"SixteenBitRgbIsStripped", {1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}, {}, {}}, 3,
+     GL_RGB, {0x12, 0x56, 0x9A}},
+    {"PaletteIsRgb", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {10, 20, 30, 40, 50, 60}, {}}, 3, GL_RGB,
      {40, 50, 60, 10, 20, 30}},
-    {"FourBitPalette",
-     {2, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x10}, {10, 20, 30, 40, 50, 60}, {}},
-     3,
-     GL_RGB,
+    {"FourBitPalette", {2, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x10}, {10, 20, 30, 40, 50, 60}, {}}, 3, GL_RGB,
      {40, 50, 60, 10, 20, 30}},
-    {"PaletteWithTransparencyIsRgba",
-     {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {10, 20, 30, 40, 50, 60}, {0}},
-     4,
-     GL_RGBA,
-     {10, 20, 30, 0, 40, 50, 60, 255}},
+    {"PaletteWithTransparencyIsRgba", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {10, 20, 30, 40, 50, 60}, {0}}, 4,
+     GL_RGBA, {10, 20, 30, 0, 40, 50, 60, 255}},
     {"InterlacedRgb",
-     {3,
-      3,
-      PNG_COLOR_TYPE_RGB,
-      8,
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27},
-      {},
-      {},
-      true},
+     {3, 3, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                    24, 25, 26, 27}, {}, {}, true},
      3,
      GL_RGB,
      {19, 20, 21, 22, 23, 24, 25, 26, 27, 10, 11, 12, 13, 14, 15, 16, 17, 18, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {"GreyWithTransparencyIsGreyAlpha",
-     {2, 1, PNG_COLOR_TYPE_GRAY, 8, {5, 6}, {}, {5}},
-     2,
-     GL_LUMINANCE_ALPHA,
+    {"GreyWithTransparencyIsGreyAlpha", {2, 1, PNG_COLOR_TYPE_GRAY, 8, {5, 6}, {}, {5}}, 2, GL_LUMINANCE_ALPHA,
      {5, 0, 6, 255}},
 };
 
@@ -448,8 +387,8 @@ TEST_F(TextureDecode, BadPngsFail)
     {
         const char* szName;
         const Bytes& bytes;
-    } const cases[] = {
-        {"empty", empty}, {"truncated", truncated}, {"not a PNG", notPng}, {"corrupt", corrupt}, {"huge claim", huge}};
+    } const cases[] = {{"empty", empty}, {"truncated", truncated}, {"not a PNG", notPng}, {"corrupt", corrupt},
+                       {"huge claim", huge}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(LoadFile("bad.png", c.bytes), 1) << c.szName;

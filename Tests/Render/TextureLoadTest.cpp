@@ -2,9 +2,9 @@
 #include <png.h>
 
 #include "ImageFixtures.h"
+#include "TempDir.h"
 #include "Render/CTexture.h"
 #include "RendererFixture.h"
-#include "TempDir.h"
 
 using glrecorder::Call;
 using imagefixtures::Bytes;
@@ -19,7 +19,7 @@ namespace
     TPngImage SolidRgb(int width, int height)
     {
         return TPngImage{width, height, PNG_COLOR_TYPE_RGB, 8, Bytes(static_cast<std::size_t>(width * height * 3), 77),
-                         {},    {}};
+                         {}, {}};
     }
 }
 
@@ -116,8 +116,8 @@ TEST_F(TextureLoadTest, FailuresBeforeDecodingTouchNoGL)
         EXPECT_EQ(Upload(name, bytes), NONE) << name;
         EXPECT_TRUE(glrecorder::Calls().empty()) << name;
     }
-    EXPECT_EQ(renderer::TextureLoad("/nonexistent/a.png", m_texture, renderer::TEXTURE_FORMAT_PNG, nullptr, GL_LINEAR,
-                                    GL_LINEAR),
+    EXPECT_EQ(renderer::TextureLoad("/nonexistent/a.png", m_texture, renderer::TEXTURE_FORMAT_PNG, nullptr,
+                                    GL_LINEAR, GL_LINEAR),
               NONE);
 }
 

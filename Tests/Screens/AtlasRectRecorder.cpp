@@ -40,11 +40,13 @@ namespace atlasrecorder
 
 // renderer::SetAtlasQuadUV(math::CVector2D (&)[4], int, int, int, int, int,
 // int) under its linker name; a change of its signature fails the link.
-extern "C" void __real__ZN8renderer14SetAtlasQuadUVERA4_N4math9CVector2DEiiiiii(math::CVector2D (&uv)[4], int x, int y,
-                                                                                int w, int h, int texW, int texH);
+extern "C" void __real__ZN8renderer14SetAtlasQuadUVERA4_N4math9CVector2DEiiiiii(math::CVector2D (&uv)[4], int x,
+                                                                                  int y, int w, int h, int texW,
+                                                                                  int texH);
 
-extern "C" void __wrap__ZN8renderer14SetAtlasQuadUVERA4_N4math9CVector2DEiiiiii(math::CVector2D (&uv)[4], int x, int y,
-                                                                                int w, int h, int texW, int texH)
+extern "C" void __wrap__ZN8renderer14SetAtlasQuadUVERA4_N4math9CVector2DEiiiiii(math::CVector2D (&uv)[4], int x,
+                                                                                  int y, int w, int h, int texW,
+                                                                                  int texH)
 {
     atlasrecorder::Record(x, y, w, h, texW, texH);
     __real__ZN8renderer14SetAtlasQuadUVERA4_N4math9CVector2DEiiiiii(uv, x, y, w, h, texW, texH);

@@ -15,9 +15,9 @@
 
 #include "AtlasRectRecorder.h"
 #include "GameOverFixture.h"
-#include "GameState/CGameStateMainMenu.h"
 #include "SaveData.h"
 #include "SavedGameGlobals.h"
+#include "GameState/CGameStateMainMenu.h"
 #include "UIState/CUIStateCraftSelect.h"
 #include "UIState/CUIStateCredits.h"
 #include "UIState/CUIStateGameOverFailure.h"
@@ -240,7 +240,8 @@ TEST_F(AtlasRects, EveryRectangleTheScreensSetIsOneTheBuilderPainted)
     // is a rectangle that drifted on one side.
     for (const art::UiRect& entry : art::kUiRects)
     {
-        EXPECT_TRUE(used.count(&entry) != 0) << "no screen cuts the builder's " << entry.name << " "
-                                             << Describe(entry.rect.x, entry.rect.y, entry.rect.w, entry.rect.h);
+        EXPECT_TRUE(used.count(&entry) != 0)
+            << "no screen cuts the builder's " << entry.name << " "
+            << Describe(entry.rect.x, entry.rect.y, entry.rect.w, entry.rect.h);
     }
 }

@@ -76,7 +76,8 @@ namespace
 
         static TFlags Written()
         {
-            return TFlags{gGameInput.bDive != 0, gGameInput.bClimb != 0, gGameInput.bLeft != 0, gGameInput.bRight != 0};
+            return TFlags{gGameInput.bDive != 0, gGameInput.bClimb != 0, gGameInput.bLeft != 0,
+                          gGameInput.bRight != 0};
         }
 
         static void ExpectFlags(const TFlags& expected, const char* what)
@@ -220,10 +221,14 @@ namespace
             float fRoll;
             TFlags expected;
         } cases[] = {
-            {-0.65f, 0.0f, {false, false, false, false}}, {-0.55f, 0.0f, {false, false, false, false}},
-            {-0.6f, 0.0f, {false, false, false, false}},  {-0.5f, 0.0f, {true, false, false, false}},
-            {-0.7f, 0.0f, {false, true, false, false}},   {-0.6f, 0.12f, {false, false, false, false}},
-            {-0.6f, 0.2f, {false, false, true, false}},   {-0.5f, -0.2f, {true, false, false, true}},
+            {-0.65f, 0.0f, {false, false, false, false}},
+            {-0.55f, 0.0f, {false, false, false, false}},
+            {-0.6f, 0.0f, {false, false, false, false}},
+            {-0.5f, 0.0f, {true, false, false, false}},
+            {-0.7f, 0.0f, {false, true, false, false}},
+            {-0.6f, 0.12f, {false, false, false, false}},
+            {-0.6f, 0.2f, {false, false, true, false}},
+            {-0.5f, -0.2f, {true, false, false, true}},
         };
         CControlProfileMainGame3 profile;
         profile.Setup();
@@ -246,10 +251,13 @@ namespace
             TFinger second;
             int nExpected;
         } cases[] = {
-            {{128, 18}, NONE, 0}, {{240, 18}, NONE, 1},
-            {{352, 18}, NONE, 2}, {{352, 18}, {128, 18}, 0}, // zones 2 and 0 together: 0 wins
-            {{240, 35}, NONE, 1}, {{184, 18}, NONE, 2},      // on the edge between two zones: neither
-            {{240, 37}, NONE, 2},                            // above the zones: unchanged
+            {{128, 18}, NONE, 0},
+            {{240, 18}, NONE, 1},
+            {{352, 18}, NONE, 2},
+            {{352, 18}, {128, 18}, 0}, // zones 2 and 0 together: 0 wins
+            {{240, 35}, NONE, 1},
+            {{184, 18}, NONE, 2},      // on the edge between two zones: neither
+            {{240, 37}, NONE, 2},      // above the zones: unchanged
         };
         CControlProfileMainGame1 profile;
         profile.Setup();

@@ -23,20 +23,11 @@ namespace
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     }
 
-    double Luminance(const Rgba& p)
-    {
-        return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]);
-    }
+    double Luminance(const Rgba& p) { return 0.2126 * Linear(p[0]) + 0.7152 * Linear(p[1]) + 0.0722 * Linear(p[2]); }
 
-    double Contrast(double lighter, double darker)
-    {
-        return (lighter + 0.05) / (darker + 0.05);
-    }
+    double Contrast(double lighter, double darker) { return (lighter + 0.05) / (darker + 0.05); }
 
-    bool IsWhite(const Rgba& p)
-    {
-        return p[0] == 255 && p[1] == 255 && p[2] == 255;
-    }
+    bool IsWhite(const Rgba& p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
 }
 
 class CreditsContrast : public menutest::MenuWorld
@@ -74,8 +65,8 @@ protected:
                         for (int dx = -1; dx <= 1; ++dx)
                         {
                             const int nx = x + dx, ny = y + dy;
-                            if (nx >= 0 && nx < WIDTH && ny >= 0 && ny < HEIGHT && before[Index(nx, ny)] == step - 1 &&
-                                distance[Index(x, y)] > step)
+                            if (nx >= 0 && nx < WIDTH && ny >= 0 && ny < HEIGHT &&
+                                before[Index(nx, ny)] == step - 1 && distance[Index(x, y)] > step)
                                 distance[Index(x, y)] = step;
                         }
         }

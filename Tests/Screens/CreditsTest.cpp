@@ -200,10 +200,12 @@ TEST_F(Credits, PagesAlternateOnTheFirstFrameAfterTenSecondsAndDropTheRest)
         float timer;
     };
     const TStep steps[] = {
-        {4.0f, 0, 4.0f},   {6.0f, 0, 10.0f}, // exactly 10: not yet
-        {0.5f, 1, 0.0f},                     // above 10: flipped, the 0.5 dropped
-        {9.75f, 1, 9.75f}, {3.0f, 0, 0.0f},  // and back
-        {12.0f, 1, 0.0f},                    // one long frame flips once
+        {4.0f, 0, 4.0f},
+        {6.0f, 0, 10.0f},   // exactly 10: not yet
+        {0.5f, 1, 0.0f},    // above 10: flipped, the 0.5 dropped
+        {9.75f, 1, 9.75f},
+        {3.0f, 0, 0.0f},    // and back
+        {12.0f, 1, 0.0f},   // one long frame flips once
     };
     for (const TStep& s : steps)
     {
@@ -270,8 +272,7 @@ TEST_F(Credits, SecretCreditsDrawTheLitLogoAndTheTextsAndLeaveTheTwoDimensionalV
     EXPECT_FALSE(Gl().IsBlendEnabled());
     EXPECT_FALSE(Gl().IsAlphaTestEnabled());
 
-    auto litPixels = [this](int x0, int x1, int y0, int y1)
-    {
+    auto litPixels = [this](int x0, int x1, int y0, int y1) {
         int lit = 0;
         for (int x = x0; x < x1; x += 3)
             for (int y = y0; y < y1; y += 3)

@@ -248,8 +248,7 @@ namespace gameovertest
         std::vector<std::uint8_t> m_pixels;
     };
 
-    inline testsupport::BundleWorld ScreenWorld::ms_world(testsupport::BUNDLE_ALL,
-                                                          testsupport::BundleWorld::WITH_SOUND);
+    inline testsupport::BundleWorld ScreenWorld::ms_world(testsupport::BUNDLE_ALL, testsupport::BundleWorld::WITH_SOUND);
 }
 
 #endif

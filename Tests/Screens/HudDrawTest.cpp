@@ -115,7 +115,7 @@ namespace
             bool bScores;
             bool bCountdown;
         } cases[] = {
-            {1, 2.0f, true, true},  {3, 3.5f, true, true},   {2, 4.0f, true, false},
+            {1, 2.0f, true, true},  {3, 3.5f, true, true},  {2, 4.0f, true, false},
             {0, 2.0f, false, true}, {0, 4.0f, false, false}, {0, 4.5f, false, false},
         };
         for (const auto& c : cases)
@@ -135,7 +135,7 @@ namespace
             int nSide;
             bool bLeft;
             bool bRight;
-        } cases[] = {{0, 0, true, false}, {0, 1, false, true},  {1, 0, true, false},
+        } cases[] = {{0, 0, true, false}, {0, 1, false, true}, {1, 0, true, false},
                      {1, 1, false, true}, {2, 0, false, false}, {5, 1, false, true}};
         for (const auto& c : cases)
         {

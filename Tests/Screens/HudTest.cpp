@@ -48,8 +48,7 @@ namespace
             return Current<CUIStateMainGame>();
         }
 
-        template <typename T>
-        T* Current() const
+        template <typename T> T* Current() const
         {
             return dynamic_cast<T*>(const_cast<IState*>(m_ui.GetCurrentState()));
         }
@@ -91,7 +90,7 @@ namespace
             float fCountdown;
             const char* expected;
         } cases[] = {
-            {0.0f, "3"}, {1.0f, "3"},     {1.01f, "2"},   {2.0f, "2"},      {2.5f, "1"},
+            {0.0f, "3"}, {1.0f, "3"}, {1.01f, "2"}, {2.0f, "2"}, {2.5f, "1"},
             {3.0f, "1"}, {3.01f, "-GO-"}, {4.0f, "-GO-"}, {4.01f, nullptr},
         };
         for (const auto& c : cases)
@@ -111,18 +110,10 @@ namespace
             float fSeconds;
             const char* expected;
         } cases[] = {
-            {180.0f, "03:00"},
-            {150.0f, "02:30"},
-            {69.9f, "01:09"},
-            {60.0f, "01:00"},
-            {59.99f, "00:59"},
-            {10.0f, "00:10"},
-            {9.99f, "00:09"},
-            {0.4f, "00:00"},
-            {0.0f, "00:00"},
+            {180.0f, "03:00"}, {150.0f, "02:30"}, {69.9f, "01:09"}, {60.0f, "01:00"}, {59.99f, "00:59"},
+            {10.0f, "00:10"},  {9.99f, "00:09"},  {0.4f, "00:00"},  {0.0f, "00:00"},
             // The last frame of a run may leave the clock just below zero.
-            {-0.3f, "00:00"},
-            {-1.5f, "00:00"},
+            {-0.3f, "00:00"},  {-1.5f, "00:00"},
         };
         for (const auto& c : cases)
             EXPECT_EQ(c.expected, CUIStateMainGame::TimerText(c.fSeconds)) << c.fSeconds;

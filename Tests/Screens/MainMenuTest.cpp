@@ -146,9 +146,12 @@ TEST_F(MainMenu, EachButtonOpensItsScreenWithTheSelectSoundAndLeavesTheScene)
         EScreen expected;
     };
     const TCase cases[] = {
-        {"play", 240, 64, PILOTS},     {"play just inside its corner", 155, 50, PILOTS},
-        {"records", 148, 30, RECORDS}, {"options", 240, 30, OPTIONS},
-        {"credits", 332, 30, CREDITS}, {"credits just inside its corner", 377, 42, CREDITS},
+        {"play", 240, 64, PILOTS},
+        {"play just inside its corner", 155, 50, PILOTS},
+        {"records", 148, 30, RECORDS},
+        {"options", 240, 30, OPTIONS},
+        {"credits", 332, 30, CREDITS},
+        {"credits just inside its corner", 377, 42, CREDITS},
     };
     for (const TCase& c : cases)
     {
@@ -248,11 +251,11 @@ TEST_F(MainMenu, TheWindowOpensWithTheFirstCornerAndCountsThatFramesTime)
 
 TEST_F(MainMenu, AGestureThatReachesExactlyThreeSecondsNeitherOpensNorResetsInThatFrame)
 {
-    TapCorner(0, 0.5f); // 0.5
-    Frame(1.0f);        // 1.5
-    TapCorner(1, 0.5f); // 2.0
-    TapCorner(2, 0.5f); // 2.5
-    TapCorner(3, 0.5f); // 3.0 exactly, all four touched
+    TapCorner(0, 0.5f);   // 0.5
+    Frame(1.0f);          // 1.5
+    TapCorner(1, 0.5f);   // 2.0
+    TapCorner(2, 0.5f);   // 2.5
+    TapCorner(3, 0.5f);   // 3.0 exactly, all four touched
     ASSERT_TRUE(UiIs<CUIStateMainMenu>());
     CUIStateMainMenu& menu = Menu();
     EXPECT_EQ(menu.m_fCornerTimer, 3.0f);
@@ -283,7 +286,7 @@ TEST_F(MainMenu, ASlowGestureStartsAgainWithTheNextCornerAfterTheReset)
     TapCorner(0, 0.5f);
     TapCorner(1, 0.5f);
     TapCorner(2, 0.5f);
-    Frame(1.75f); // 3.25: reset
+    Frame(1.75f);   // 3.25: reset
     EXPECT_FALSE(Menu().m_bCornerTimerOn);
     TapCorner(3, 0.5f);
     ASSERT_TRUE(UiIs<CUIStateMainMenu>()) << "the first three corners were forgotten";

@@ -2,8 +2,8 @@
 
 #include "GLContext.h"
 #include "GameState/CGameStateMainMenu.h"
-#include "Input/VirtualButtons.h"
 #include "Render/COpenGLES.h"
+#include "Input/VirtualButtons.h"
 #include "SaveData.h"
 #include "SavedGameGlobals.h"
 #include "ScreenBaseFixture.h"

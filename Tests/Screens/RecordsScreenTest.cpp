@@ -17,15 +17,9 @@ namespace
     const char* const LOCATION_NAMES[5] = {"AFK Airport", "Golden Fence City", "Big Shellfish", "Guillemot Rock",
                                            "The Ingary Isles"};
 
-    int LocationX(int location)
-    {
-        return 82 + 79 * location;
-    }
+    int LocationX(int location) { return 82 + 79 * location; }
     const int LOCATION_Y = 246;
-    int TableX(int table)
-    {
-        return 128 + 112 * table;
-    }
+    int TableX(int table) { return 128 + 112 * table; }
     const int TABLE_Y = 156;
 
     int Distance(const Rgba& a, const Rgba& b)
@@ -200,8 +194,7 @@ TEST_F(RecordsScreen, DrawsTheTitleOfTheDifficultyAndGreysTheOtherLocations)
 {
     // The header strip without a title (a difficulty out of range) against
     // each difficulty's title.
-    auto headerLine = [this]()
-    {
+    auto headerLine = [this]() {
         std::vector<Rgba> line;
         for (int x = 164; x <= 316; x += 4)
             line.push_back(At(x, 302));
@@ -220,8 +213,7 @@ TEST_F(RecordsScreen, DrawsTheTitleOfTheDifficultyAndGreysTheOtherLocations)
         DrawScreen();
         titled.push_back(headerLine());
     }
-    auto differ = [](const std::vector<Rgba>& a, const std::vector<Rgba>& b)
-    {
+    auto differ = [](const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
         for (std::size_t i = 0; i < a.size(); ++i)
             if (Distance(a[i], b[i]) > 24)
                 return true;

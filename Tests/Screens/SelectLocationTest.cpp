@@ -94,10 +94,8 @@ namespace
             EXPECT_STREQ(screen.m_panelLine2.m_szText, c.line2);
             ASSERT_EQ(screen.m_pLocationModel, Model(c.location));
             ASSERT_NE(screen.m_pLocationModel, nullptr);
-            EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[0].layer[0].nTexture,
-                      GameTextures::GetGameTexture(c.material0));
-            EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[1].layer[0].nTexture,
-                      GameTextures::GetGameTexture(c.material1));
+            EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[0].layer[0].nTexture, GameTextures::GetGameTexture(c.material0));
+            EXPECT_EQ(screen.m_pLocationModel->m_pMaterials[1].layer[0].nTexture, GameTextures::GetGameTexture(c.material1));
             if (HasSound())
             {
                 EXPECT_EQ(PlayingSources(GameSounds::SOUND_MENU_CLICK), 1);

@@ -38,30 +38,12 @@ namespace
 
     // Centres, and one pixel inside a corner.
     const PlaneCase PlaneCases[] = {
-        {190,
-         266,
-         0,
-         {2, 4, 0},
-         "\"Zudad Edoder\"",
-         "The 1911 Hartwell 30C (codenamed \"Zudad Edoder\")",
-         "is a slow but highly agile biplane.",
-         GameModels::MODEL_CLOUDWALKER_BIPLANE},
-        {217,
-         251,
-         1,
-         {5, 2, 4},
-         "\"Zadorez\"",
-         "The 1939 West Aviation WA-Mach 3",
-         "(codenamed \"Zadorez\") is a fighter plane.",
-         GameModels::MODEL_SIROCCO_MONOPLANE},
-        {313,
-         281,
-         2,
-         {3, 5, 1},
-         "\"Vir Aze\"",
-         "The 1913 Pemberton 13L (codenamed \"Vir Aze\")",
-         "is a light and extremely agile sea plane.",
-         GameModels::MODEL_SEAPIG_SEAPLANE},
+        {190, 266, 0, {2, 4, 0}, "\"Zudad Edoder\"", "The 1911 Hartwell 30C (codenamed \"Zudad Edoder\")",
+         "is a slow but highly agile biplane.", GameModels::MODEL_CLOUDWALKER_BIPLANE},
+        {217, 251, 1, {5, 2, 4}, "\"Zadorez\"", "The 1939 West Aviation WA-Mach 3",
+         "(codenamed \"Zadorez\") is a fighter plane.", GameModels::MODEL_SIROCCO_MONOPLANE},
+        {313, 281, 2, {3, 5, 1}, "\"Vir Aze\"", "The 1913 Pemberton 13L (codenamed \"Vir Aze\")",
+         "is a light and extremely agile sea plane.", GameModels::MODEL_SEAPIG_SEAPLANE},
     };
 
     TEST_F(SelectPlane, TapOnAnIconSelectsThePlaneAndWritesItsAttributes)

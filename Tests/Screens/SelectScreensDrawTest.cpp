@@ -77,13 +77,15 @@ namespace
     TEST_F(SelectScreensDraw, PilotScreenDrawsSixPilotsAndTheFurniture)
     {
         const TPoint pilots[] = {{108, 229}, {240, 229}, {372, 229}, {108, 115}, {240, 115}, {372, 115}};
-        ExpectChoicesDrawn<CUIStatePlimmetSelect>(pilots, PILOT_COUNT, [](int k) { gGameOptions.nPilot = k; });
+        ExpectChoicesDrawn<CUIStatePlimmetSelect>(pilots, PILOT_COUNT,
+                                                  [](int k) { gGameOptions.nPilot = k; });
     }
 
     TEST_F(SelectScreensDraw, ModeScreenDrawsFourModesAndTheFurniture)
     {
         const TPoint modes[] = {{141, 228}, {339, 228}, {141, 115}, {339, 115}};
-        ExpectChoicesDrawn<CUIStateModeSelect>(modes, GAME_MODE_COUNT, [](int k) { gGameOptions.nGameMode = k; });
+        ExpectChoicesDrawn<CUIStateModeSelect>(modes, GAME_MODE_COUNT,
+                                               [](int k) { gGameOptions.nGameMode = k; });
     }
 
     TEST_F(SelectScreensDraw, OptionsScreenDrawsEveryRowsChoicesAndTheFurniture)

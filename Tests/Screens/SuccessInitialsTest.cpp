@@ -80,10 +80,9 @@ TEST_F(SuccessScreen, LettersStepOneAtATimeAndWrapWithinAToZ)
         const char* initials;
     };
     const Case cases[] = {
-        {"", "AAA"},         {"1u", "BAA"},
-        {"1d", "ZAA"},       {"2u2u2u", "ADA"},
-        {"3d3d", "AAY"},     {"1d1u", "AAA"},
-        {"1d1d2u3d", "YBZ"}, {"1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u", "AAA"},
+        {"", "AAA"},           {"1u", "BAA"},         {"1d", "ZAA"},     {"2u2u2u", "ADA"},
+        {"3d3d", "AAY"},       {"1d1u", "AAA"},       {"1d1d2u3d", "YBZ"},
+        {"1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u1u", "AAA"},
     };
     for (const Case& c : cases)
     {
@@ -282,8 +281,7 @@ TEST_F(SuccessScreen, ARunThatPlacesIsNamedOnTheSuccessScreenAndSavedWithTheNext
     gGameOptions.nPlane = 1;
     m_game.ChangeState(new CGameStateMainGame(m_game));
     m_ui.ChangeState(new CUIStateMainGame(m_ui));
-    auto gameFrame = [this](float dt)
-    {
+    auto gameFrame = [this](float dt) {
         m_game.Update(dt);
         m_ui.Update(dt);
     };

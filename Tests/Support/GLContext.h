@@ -13,11 +13,7 @@ namespace testsupport
 }
 
 // Skips the current test when no GL ES 1.1 context can be made.
-#define REQUIRE_GL(ctx)                                                                                                \
-    do                                                                                                                 \
-    {                                                                                                                  \
-        if (!(ctx).IsValid())                                                                                          \
-            GTEST_SKIP() << "no OpenGL ES 1.1 context";                                                                \
-    } while (0)
+#define REQUIRE_GL(ctx) \
+    do { if (!(ctx).IsValid()) GTEST_SKIP() << "no OpenGL ES 1.1 context"; } while (0)
 
 #endif

@@ -32,8 +32,8 @@ namespace
     {
         const ui::CUIStaticImage image;
         const ui::CUIButton button;
-        for (const ui::CUIBase* widget :
-             {static_cast<const ui::CUIBase*>(&image), static_cast<const ui::CUIBase*>(&button)})
+        for (const ui::CUIBase* widget : {static_cast<const ui::CUIBase*>(&image),
+                                          static_cast<const ui::CUIBase*>(&button)})
         {
             EXPECT_TRUE(widget->m_bVisible);
             EXPECT_TRUE(widget->m_bEnabled);

@@ -12,9 +12,9 @@
 namespace mdl
 {
     // General drawing flags of a model.
-    constexpr unsigned int MODEL_FLAG_CULL_MESHES = 2;       // skip meshes whose box is outside the frustum
-    constexpr unsigned int MODEL_FLAG_DRAW_MESH_BOXES = 4;   // debug: each mesh's box (draws nothing)
-    constexpr unsigned int MODEL_FLAG_DRAW_MESH_SPHERES = 8; // debug: each mesh's sphere (draws nothing)
+    constexpr unsigned int MODEL_FLAG_CULL_MESHES = 2;        // skip meshes whose box is outside the frustum
+    constexpr unsigned int MODEL_FLAG_DRAW_MESH_BOXES = 4;    // debug: each mesh's box (draws nothing)
+    constexpr unsigned int MODEL_FLAG_DRAW_MESH_SPHERES = 8;  // debug: each mesh's sphere (draws nothing)
 
     // Base of the model kinds: a material table and a list of meshes, with
     // the life cycle Initialise, Load, Draw, Update, Release. A model owns
@@ -38,8 +38,8 @@ namespace mdl
         void SetModelGeneralFlags(unsigned int flags);
         // Loads one texture (GL_LINEAR filters, the extension choosing the
         // decoder): its GL name, or -1. The other arguments are not used.
-        unsigned int TextureLoad(const char* path, bool, bool, unsigned int, unsigned int, unsigned int, unsigned int,
-                                 float);
+        unsigned int TextureLoad(const char* path, bool, bool, unsigned int, unsigned int, unsigned int,
+                                 unsigned int, float);
 
         unsigned int m_nNumTextures;
         unsigned int m_nNumMaterials;

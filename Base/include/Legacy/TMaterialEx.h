@@ -15,14 +15,14 @@ struct TMaterialLayer
     unsigned int bAnimated = 0;
     unsigned int nNumFrames = 0;
     char szReserved[256] = {};
-    unsigned int* pFrames = nullptr; // owned by the model's material table
+    unsigned int* pFrames = nullptr;  // owned by the model's material table
     float fFrameTimer = 0.0f;
     float fFrameInterval = 0.0f;
     unsigned int nCurrentFrame = 0;
     unsigned int nReserved1 = 0;
     unsigned int nNumSecondList = 0;
     char szSecondList[256] = {};
-    unsigned int* pSecondList = nullptr; // owned by the model's material table
+    unsigned int* pSecondList = nullptr;  // owned by the model's material table
     float fUVScaleU = 0.0f;
     float fUVScaleV = 0.0f;
 };

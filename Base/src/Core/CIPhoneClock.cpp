@@ -64,7 +64,8 @@ namespace core
 
         double TimeDifference(const timeval& a, const timeval& b)
         {
-            return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_usec - a.tv_usec) / 1000000.0;
+            return static_cast<double>(b.tv_sec - a.tv_sec) +
+                   static_cast<double>(b.tv_usec - a.tv_usec) / 1000000.0;
         }
     }
 }

@@ -24,7 +24,8 @@ namespace core
             {
                 if (path.size() <= limit)
                     return true;
-                *error = std::string(what) + " path is longer than " + std::to_string(limit) + " characters: " + path;
+                *error = std::string(what) + " path is longer than " + std::to_string(limit) +
+                         " characters: " + path;
                 return false;
             }
 
@@ -126,8 +127,8 @@ namespace core
             if (!requested.empty())
                 *error = "the bundle directory does not exist: " + requested;
             else
-                *error = "no asset bundle found (looked in " + executableDir + "/../share/flitwing and " + buildBundle +
-                         "); give one with --bundle DIR";
+                *error = "no asset bundle found (looked in " + executableDir + "/../share/flitwing and " +
+                         buildBundle + "); give one with --bundle DIR";
             return false;
         }
 

@@ -6,78 +6,78 @@
 namespace core
 {
 
-    namespace
+namespace
+{
+
+// Copies [begin, end) into `out`, cut to the part limit, and terminates it.
+void CopyPart(char* out, const char* begin, const char* end)
+{
+    if (out == nullptr)
     {
-
-        // Copies [begin, end) into `out`, cut to the part limit, and terminates it.
-        void CopyPart(char* out, const char* begin, const char* end)
-        {
-            if (out == nullptr)
-            {
-                return;
-            }
-            std::size_t length = static_cast<std::size_t>(end - begin);
-            if (length > static_cast<std::size_t>(PATH_PART_MAX))
-            {
-                length = PATH_PART_MAX;
-            }
-            std::memcpy(out, begin, length);
-            out[length] = '\0';
-        }
-
-    } // namespace
-
-    bool IsEmptyString(const char* text)
+        return;
+    }
+    std::size_t length = static_cast<std::size_t>(end - begin);
+    if (length > static_cast<std::size_t>(PATH_PART_MAX))
     {
-        return text == nullptr || text[0] == '\0';
+        length = PATH_PART_MAX;
+    }
+    std::memcpy(out, begin, length);
+    out[length] = '\0';
+}
+
+} // namespace
+
+bool IsEmptyString(const char* text)
+{
+    return text == nullptr || text[0] == '\0';
+}
+
+void SplitPath(const char* path, char* drive, char* dir, char* name, char* ext)
+{
+    if (IsEmptyString(path))
+    {
+        return;
     }
 
-    void SplitPath(const char* path, char* drive, char* dir, char* name, char* ext)
+    const char* start = path;
+    if (path[1] == ':')
     {
-        if (IsEmptyString(path))
-        {
-            return;
-        }
+        start = path + 2;
+    }
+    CopyPart(drive, path, start);
 
-        const char* start = path;
-        if (path[1] == ':')
+    const char* afterSeparator = nullptr;
+    const char* lastDot = nullptr;
+    const char* end = start;
+    for (; *end != '\0'; ++end)
+    {
+        if (*end == '/' || *end == '\\')
         {
-            start = path + 2;
+            afterSeparator = end + 1;
         }
-        CopyPart(drive, path, start);
-
-        const char* afterSeparator = nullptr;
-        const char* lastDot = nullptr;
-        const char* end = start;
-        for (; *end != '\0'; ++end)
+        else if (*end == '.')
         {
-            if (*end == '/' || *end == '\\')
-            {
-                afterSeparator = end + 1;
-            }
-            else if (*end == '.')
-            {
-                lastDot = end;
-            }
-        }
-
-        const char* nameStart = start;
-        if (afterSeparator != nullptr)
-        {
-            nameStart = afterSeparator;
-        }
-        CopyPart(dir, start, nameStart);
-
-        if (lastDot != nullptr && lastDot >= nameStart)
-        {
-            CopyPart(name, nameStart, lastDot);
-            CopyPart(ext, lastDot, end);
-        }
-        else
-        {
-            CopyPart(name, nameStart, end);
-            CopyPart(ext, end, end);
+            lastDot = end;
         }
     }
+
+    const char* nameStart = start;
+    if (afterSeparator != nullptr)
+    {
+        nameStart = afterSeparator;
+    }
+    CopyPart(dir, start, nameStart);
+
+    if (lastDot != nullptr && lastDot >= nameStart)
+    {
+        CopyPart(name, nameStart, lastDot);
+        CopyPart(ext, lastDot, end);
+    }
+    else
+    {
+        CopyPart(name, nameStart, end);
+        CopyPart(ext, end, end);
+    }
+}
 
 } // namespace core

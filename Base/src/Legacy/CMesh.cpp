@@ -12,10 +12,7 @@ namespace mdl
         constexpr int NUM_LAYERS = 2;
 
         // GL buffer offsets are passed as pointers.
-        const GLvoid* BufferStart()
-        {
-            return nullptr;
-        }
+        const GLvoid* BufferStart() { return nullptr; }
 
         void UploadArray(unsigned int* name, const void* data, unsigned int bytes)
         {

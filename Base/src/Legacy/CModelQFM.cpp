@@ -19,9 +19,9 @@ namespace mdl
         // Bytes of the file's records.
         constexpr std::uint64_t TEXTURE_ENTRY_BYTES = QFM_TEXTURE_NAME_SIZE + 4;
         constexpr std::uint64_t MATERIAL_BYTES = 84;
-        constexpr std::uint64_t MESH_MIN_BYTES = 84; // a mesh record without groups or vertices
+        constexpr std::uint64_t MESH_MIN_BYTES = 84;  // a mesh record without groups or vertices
         constexpr std::uint64_t GROUP_BYTES = 8;
-        constexpr std::uint64_t MESH_TRAILER_BYTES = 12; // further count, vertex count, triangle count
+        constexpr std::uint64_t MESH_TRAILER_BYTES = 12;  // further count, vertex count, triangle count
 
         static_assert(sizeof(math::CVector4D) == 4 * sizeof(float), "colours are read as four floats");
 
@@ -139,7 +139,8 @@ namespace mdl
         file::CreateFileStructure(path, &m_file);
 
         CBoundedReader reader(&handle);
-        const bool ok = ReadHeader(reader) && ReadTextureNames(reader) && ReadMaterials(reader) && ReadMeshes(reader);
+        const bool ok = ReadHeader(reader) && ReadTextureNames(reader) && ReadMaterials(reader) &&
+                        ReadMeshes(reader);
         file::FileClose(&handle);
         if (!ok)
         {
@@ -170,7 +171,8 @@ namespace mdl
         if (reader.Failed())
             return false;
         const std::uint64_t tableBytes = m_bHasTextureTable ? TEXTURE_ENTRY_BYTES * m_nNumTextures : 0;
-        const std::uint64_t leastBytes = tableBytes + MATERIAL_BYTES * m_nNumMaterials + MESH_MIN_BYTES * m_nNumMeshes;
+        const std::uint64_t leastBytes =
+            tableBytes + MATERIAL_BYTES * m_nNumMaterials + MESH_MIN_BYTES * m_nNumMeshes;
         return reader.Holds(leastBytes, 1);
     }
 
@@ -308,7 +310,8 @@ namespace mdl
         if (mesh.m_bFixedPoint)
             return ReadTriangles(reader, mesh, mesh.m_pPositionsFixed.get(), mesh.m_pTexCoordsFixed.get(),
                                  mesh.m_pNormalsFixed.get());
-        return ReadTriangles(reader, mesh, mesh.m_pPositions.get(), mesh.m_pTexCoords.get(), mesh.m_pNormals.get());
+        return ReadTriangles(reader, mesh, mesh.m_pPositions.get(), mesh.m_pTexCoords.get(),
+                             mesh.m_pNormals.get());
     }
 
     void CModelQFM::AllocateVertexArrays(CMesh& mesh) const
@@ -461,20 +464,11 @@ namespace mdl
         TMaterialEx& m = m_pMaterials[material];
         switch (which)
         {
-        case GL_DIFFUSE:
-            m.diffuse = colour;
-            break;
-        case GL_AMBIENT:
-            m.ambient = colour;
-            break;
-        case GL_SPECULAR:
-            m.specular = colour;
-            break;
-        case GL_EMISSION:
-            m.emission = colour;
-            break;
-        default:
-            break;
+        case GL_DIFFUSE: m.diffuse = colour; break;
+        case GL_AMBIENT: m.ambient = colour; break;
+        case GL_SPECULAR: m.specular = colour; break;
+        case GL_EMISSION: m.emission = colour; break;
+        default: break;
         }
         CopyMaterials();
     }

@@ -67,8 +67,8 @@ namespace renderer
         std::vector<std::uint8_t> GlyphTexels(const FT_Bitmap& bitmap, int texWidth, int texHeight)
         {
             std::vector<std::uint8_t> texels(static_cast<std::size_t>(texWidth) * texHeight * 2, 0);
-            const bool readable = bitmap.buffer != nullptr &&
-                                  (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY || bitmap.pixel_mode == FT_PIXEL_MODE_MONO);
+            const bool readable = bitmap.buffer != nullptr && (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ||
+                                                               bitmap.pixel_mode == FT_PIXEL_MODE_MONO);
             if (!readable)
                 return texels;
             for (unsigned int i = 0; i < bitmap.rows && i < static_cast<unsigned int>(texHeight); ++i)
@@ -92,8 +92,8 @@ namespace renderer
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                         texels.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
+                         GL_UNSIGNED_BYTE, texels.data());
         }
 
         // FreeType objects of one load, released in reverse order.
@@ -284,8 +284,8 @@ namespace renderer
         return true;
     }
 
-    void CFreetypeFont::FillGlyph(TFontGlyph& g, int left, int top, int width, int rows, int texWidth, int texHeight,
-                                  int advance) const
+    void CFreetypeFont::FillGlyph(TFontGlyph& g, int left, int top, int width, int rows, int texWidth,
+                                  int texHeight, int advance) const
     {
         const float w = static_cast<float>(width);
         const float h = static_cast<float>(rows);
@@ -386,14 +386,12 @@ namespace renderer
         const bool depthWrite = gl->IsDepthWriteEnabled();
         const unsigned depthFunc = gl->GetDepthFunc();
         gl->DepthMode(false, depthFunc);
-        ForEachGlyph(text,
-                     [this](int code)
-                     {
-                         // Spaces have no rim to draw.
-                         const TFontGlyph& rim = m_outlineGlyphs[code];
-                         if (rim.corner[3].x > 0.0f && rim.corner[3].y > 0.0f)
-                             DrawAtPen(rim, m_outlineTextures[code], false);
-                     });
+        ForEachGlyph(text, [this](int code) {
+            // Spaces have no rim to draw.
+            const TFontGlyph& rim = m_outlineGlyphs[code];
+            if (rim.corner[3].x > 0.0f && rim.corner[3].y > 0.0f)
+                DrawAtPen(rim, m_outlineTextures[code], false);
+        });
         gl->DepthMode(depthWrite, depthFunc);
     }
 

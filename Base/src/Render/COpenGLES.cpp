@@ -13,18 +13,19 @@ namespace renderer
 
     COpenGL::COpenGL()
         : m_bTexturing(true), m_bLighting(false), m_bDepthWrite(true), m_nDepthFunc(GL_LESS), m_bBlend(false),
-          m_nBlendSrc(GL_SRC_ALPHA), m_nBlendDst(GL_ONE_MINUS_SRC_ALPHA), m_bAlphaTest(false), m_nAlphaFunc(GL_GREATER),
-          m_fAlphaRef(0.0f), m_bCullFace(true), m_nCullFace(GL_BACK), m_nFrontFace(GL_CCW), m_nWidth(core::FRAME_WIDTH),
-          m_nHeight(core::FRAME_HEIGHT), m_bRotated(false), m_clearColour(0, 0, 0, 1), m_nProjectionMode(0),
-          m_fFov(60.0f), m_fAspect(1.0f), m_fNear(1.0f), m_fFar(1000.0f), m_vEye(0, 0, 0), m_vTarget(0, 0, 500),
-          m_bFogEnabled(false), m_nFogMode(GL_LINEAR), m_fFogStart(500.0f), m_fFogEnd(1000.0f), m_fFogDensity(0.005f),
-          m_fogColour(1, 1, 1, 1), m_ambientColour(1, 1, 1, 1), m_nTextureMagFilter(GL_LINEAR),
-          m_nTextureMinFilter(GL_LINEAR), m_nMaxTextureSize(1), m_nMaxLights(0), m_nMaxClipPlanes(0),
-          m_nMaxModelViewStackDepth(0), m_nMaxProjectionStackDepth(0), m_nMaxTextureStackDepth(0),
-          m_nSubPixelBits(0), m_nMaxViewportDims{0, 0}, m_nDepthBits(0), m_nMaxRenderBufferSize(0),
-          m_nMaxTextureLodBias(0), m_fMaxAnisotropy(0.0f), m_bGLVersion10(false), m_bGLVersion11(false),
-          m_bGLVersion20(false), m_bGLVersion21(false), m_fPointSizeMin(1.0f), m_fPointSizeMax(1.0f),
-          m_nNumTextureUnits(1)
+          m_nBlendSrc(GL_SRC_ALPHA), m_nBlendDst(GL_ONE_MINUS_SRC_ALPHA), m_bAlphaTest(false),
+          m_nAlphaFunc(GL_GREATER), m_fAlphaRef(0.0f), m_bCullFace(true), m_nCullFace(GL_BACK),
+          m_nFrontFace(GL_CCW), m_nWidth(core::FRAME_WIDTH), m_nHeight(core::FRAME_HEIGHT), m_bRotated(false),
+          m_clearColour(0, 0, 0, 1),
+          m_nProjectionMode(0), m_fFov(60.0f), m_fAspect(1.0f), m_fNear(1.0f), m_fFar(1000.0f),
+          m_vEye(0, 0, 0), m_vTarget(0, 0, 500), m_bFogEnabled(false), m_nFogMode(GL_LINEAR),
+          m_fFogStart(500.0f), m_fFogEnd(1000.0f), m_fFogDensity(0.005f), m_fogColour(1, 1, 1, 1),
+          m_ambientColour(1, 1, 1, 1), m_nTextureMagFilter(GL_LINEAR), m_nTextureMinFilter(GL_LINEAR),
+          m_nMaxTextureSize(1), m_nMaxLights(0), m_nMaxClipPlanes(0), m_nMaxModelViewStackDepth(0),
+          m_nMaxProjectionStackDepth(0), m_nMaxTextureStackDepth(0), m_nSubPixelBits(0), m_nMaxViewportDims{0, 0},
+          m_nDepthBits(0), m_nMaxRenderBufferSize(0), m_nMaxTextureLodBias(0), m_fMaxAnisotropy(0.0f),
+          m_bGLVersion10(false), m_bGLVersion11(false), m_bGLVersion20(false), m_bGLVersion21(false),
+          m_fPointSizeMin(1.0f), m_fPointSizeMax(1.0f), m_nNumTextureUnits(1)
     {
         std::memset(m_projection, 0, sizeof(m_projection));
         std::memset(m_modelView, 0, sizeof(m_modelView));
@@ -33,9 +34,7 @@ namespace renderer
     }
 
     // The renderer owns no GL objects, so going away issues no GL call.
-    COpenGL::~COpenGL()
-    {
-    }
+    COpenGL::~COpenGL() {}
 
     void COpenGL::Initialise()
     {
@@ -322,7 +321,8 @@ namespace renderer
 
     void COpenGL::SetPerspective(float fov, float aspect, float nearClip, float farClip)
     {
-        if (fov == m_fFov && aspect == m_fAspect && nearClip == m_fNear && farClip == m_fFar && m_nProjectionMode == 0)
+        if (fov == m_fFov && aspect == m_fAspect && nearClip == m_fNear && farClip == m_fFar &&
+            m_nProjectionMode == 0)
             return;
         m_fFov = fov;
         m_fAspect = aspect;
@@ -411,9 +411,7 @@ namespace renderer
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, colour);
     }
 
-    void COpenGL::EnableSeparateSpecular()
-    {
-    }
+    void COpenGL::EnableSeparateSpecular() {}
 
     // ---- queries ----
 

@@ -28,9 +28,9 @@ namespace renderer
     }
 
     CTexture::CTexture()
-        : m_nFileSize(0), m_nKind(0), m_nTextureName(core::NO_NAME), m_nDataSize(0), m_nWidth(0), m_nHeight(0),
-          m_nImageWidth(0), m_nImageHeight(0), m_nBitsPerPixel(0), m_nBytesPerPixel(0), m_bHasAlpha(false),
-          m_bRLE(false), m_bCubeMap(false), m_nNumFaces(0), m_nNumLevels(0), m_pLevels(nullptr),
+        : m_nFileSize(0), m_nKind(0), m_nTextureName(core::NO_NAME), m_nDataSize(0), m_nWidth(0),
+          m_nHeight(0), m_nImageWidth(0), m_nImageHeight(0), m_nBitsPerPixel(0), m_nBytesPerPixel(0),
+          m_bHasAlpha(false), m_bRLE(false), m_bCubeMap(false), m_nNumFaces(0), m_nNumLevels(0), m_pLevels(nullptr),
           m_nInternalFormat(GL_RGB), m_nFormat(GL_RGB), m_nType(GL_UNSIGNED_BYTE), m_pData(nullptr)
     {
     }

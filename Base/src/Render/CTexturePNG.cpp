@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "File/WholeFile.h"
 #include "Render/CTexture.h"
+#include "File/WholeFile.h"
 #include "Render/TextureInput.h"
 
 namespace renderer
@@ -36,9 +36,7 @@ namespace renderer
             png_longjmp(png, 1);
         }
 
-        void OnPngWarning(png_structp, png_const_charp)
-        {
-        }
+        void OnPngWarning(png_structp, png_const_charp) {}
 
         // The file's bytes after the signature, as libpng takes them.
         struct TPngSource

@@ -31,7 +31,8 @@ namespace renderer
                 return false;
             png_init_io(w->pPng, w->pFile);
             png_set_IHDR(w->pPng, w->pInfo, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                         PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                         PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
             png_write_info(w->pPng, w->pInfo);
             // The picture is opaque: the alpha channel is dropped.
             png_set_filler(w->pPng, 0, PNG_FILLER_AFTER);

@@ -4,17 +4,11 @@
 
 namespace renderer
 {
-    void InitialisePrimitives()
-    {
-    }
+    void InitialisePrimitives() {}
 
-    void DrawSphere(float radius)
-    {
-    }
+    void DrawSphere(float radius) {}
 
-    void DrawAABB(const math::CVector3D& min, const math::CVector3D& max)
-    {
-    }
+    void DrawAABB(const math::CVector3D& min, const math::CVector3D& max) {}
 
     void DrawOBB(const math::CVector3D& centre, const math::CVector3D* axes, const math::CVector3D& halfExtents)
     {

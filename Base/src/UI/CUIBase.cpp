@@ -41,11 +41,25 @@ namespace ui
     }
 
     CUIBase::CUIBase()
-        : m_bVisible(true), m_bEnabled(true), m_nStateFlags(1), m_position(0.0f, 0.0f),
-          m_colourNormal(MakeColour(255, 255, 255, 255)), m_colourDisabled(MakeColour(0, 0, 0, 255)),
-          m_colourHeld(MakeColour(255, 255, 255, 255)), m_size(1.0f, 1.0f), m_bTouched(false), m_bPressed(false),
-          m_fHoldTime(0.0f), m_nBaseTexture(NO_NAME), m_bDepthWrite(true), m_nDepthFunc(GL_LESS), m_bBlend(false),
-          m_nBlendSrc(GL_SRC_ALPHA), m_nBlendDst(GL_ONE_MINUS_SRC_ALPHA), m_bAlphaTest(false), m_nAlphaFunc(GL_GREATER),
+        : m_bVisible(true),
+          m_bEnabled(true),
+          m_nStateFlags(1),
+          m_position(0.0f, 0.0f),
+          m_colourNormal(MakeColour(255, 255, 255, 255)),
+          m_colourDisabled(MakeColour(0, 0, 0, 255)),
+          m_colourHeld(MakeColour(255, 255, 255, 255)),
+          m_size(1.0f, 1.0f),
+          m_bTouched(false),
+          m_bPressed(false),
+          m_fHoldTime(0.0f),
+          m_nBaseTexture(NO_NAME),
+          m_bDepthWrite(true),
+          m_nDepthFunc(GL_LESS),
+          m_bBlend(false),
+          m_nBlendSrc(GL_SRC_ALPHA),
+          m_nBlendDst(GL_ONE_MINUS_SRC_ALPHA),
+          m_bAlphaTest(false),
+          m_nAlphaFunc(GL_GREATER),
           m_fAlphaRef(0.0f)
     {
         SetWholeTexture(m_currentUV);

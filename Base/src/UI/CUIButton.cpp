@@ -7,8 +7,13 @@
 namespace ui
 {
     CUIButton::CUIButton()
-        : m_bImmediate(false), m_bArmed(false), m_bClicked(false), m_fReleaseTime(0.0f), m_bSecondTouch(false),
-          m_hitCentre(0.0f, 0.0f), m_hitSize(1.0f, 1.0f)
+        : m_bImmediate(false),
+          m_bArmed(false),
+          m_bClicked(false),
+          m_fReleaseTime(0.0f),
+          m_bSecondTouch(false),
+          m_hitCentre(0.0f, 0.0f),
+          m_hitSize(1.0f, 1.0f)
     {
         m_colourDisabled = m_colourNormal;
         m_bDepthWrite = false;

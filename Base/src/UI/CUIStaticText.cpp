@@ -8,8 +8,15 @@
 namespace ui
 {
     CUIStaticText::CUIStaticText()
-        : m_bHasFont(false), m_pFont(nullptr), m_szText{}, m_nTextLength(0), m_nAlignment(1),
-          m_drawPosition(0.0f, 0.0f), m_halfExtents(1.0f, 1.0f), m_bHighlight(false), m_bOutline(false)
+        : m_bHasFont(false),
+          m_pFont(nullptr),
+          m_szText{},
+          m_nTextLength(0),
+          m_nAlignment(1),
+          m_drawPosition(0.0f, 0.0f),
+          m_halfExtents(1.0f, 1.0f),
+          m_bHighlight(false),
+          m_bOutline(false)
     {
     }
 

@@ -14,8 +14,8 @@ namespace directionbuttons
 
     void Setup(ui::CUIButton& button, const TButtonLayout& layout, bool secondTouch)
     {
-        CUIStateBase::LayoutWidget(button, BUTTON_SIZE, BUTTON_SIZE, layout.fCentreX, layout.fCentreY, layout.nAtlasX,
-                                   layout.nAtlasY);
+        CUIStateBase::LayoutWidget(button, BUTTON_SIZE, BUTTON_SIZE, layout.fCentreX, layout.fCentreY,
+                                   layout.nAtlasX, layout.nAtlasY);
         CUIStateBase::SetHitArea(button, BUTTON_SIZE, BUTTON_SIZE, layout.fCentreX, layout.fCentreY);
         CUIStateBase::EnableBlending(button);
         button.m_bImmediate = true;

@@ -267,46 +267,14 @@ namespace art
         constexpr AtlasRegion kRoofTiles{896, 384, 128, 128};
 
         // Every region (for checks).
-        inline constexpr AtlasRegion kRegions[] = {kGrass,
-                                                   kGrassDark,
-                                                   kFieldBrown,
-                                                   kFieldYellow,
-                                                   kFieldGreen,
-                                                   kConcrete,
-                                                   kAsphalt,
-                                                   kRunway,
-                                                   kRunwayThreshold,
-                                                   kTaxiway,
-                                                   kRoad,
-                                                   kPavement,
-                                                   kFacadeOffice,
-                                                   kFacadeBrick,
-                                                   kFacadeGlass,
-                                                   kFacadeStone,
-                                                   kRoof,
-                                                   kCorrugated,
-                                                   kCorrugatedDark,
-                                                   kBridgePaint,
-                                                   kWhiteRender,
-                                                   kLighthouseBands,
-                                                   kTowerGlass,
-                                                   kPark,
-                                                   kSea,
-                                                   kSeaNight,
-                                                   kCloudSea,
-                                                   kSand,
-                                                   kRock,
-                                                   kCliff,
-                                                   kIslandEarth,
-                                                   kIslandGrass,
-                                                   kDirt,
-                                                   kGrassNight,
-                                                   kRockNight,
-                                                   kTrees,
-                                                   kBay,
-                                                   kBridgeDeck,
-                                                   kPlanks,
-                                                   kRoofTiles};
+        // clang-format off
+        inline constexpr AtlasRegion kRegions[] = {
+            kGrass, kGrassDark, kFieldBrown, kFieldYellow, kFieldGreen, kConcrete, kAsphalt, kRunway,
+            kRunwayThreshold, kTaxiway, kRoad, kPavement, kFacadeOffice, kFacadeBrick, kFacadeGlass, kFacadeStone,
+            kRoof, kCorrugated, kCorrugatedDark, kBridgePaint, kWhiteRender, kLighthouseBands, kTowerGlass, kPark,
+            kSea, kSeaNight, kCloudSea, kSand, kRock, kCliff, kIslandEarth, kIslandGrass,
+            kDirt, kGrassNight, kRockNight, kTrees, kBay, kBridgeDeck, kPlanks, kRoofTiles};
+        // clang-format on
 
     } // namespace levels
 

@@ -18,8 +18,8 @@ namespace core
         // frame before Run. Empty paths mean "the default place".
         struct TLaunchOptions
         {
-            std::string bundlePath;    // resolved bundle directory
-            std::string documentsPath; // resolved documents directory
+            std::string bundlePath;     // resolved bundle directory
+            std::string documentsPath;  // resolved documents directory
             bool bHasSeed = false;
             unsigned int nSeed = 0;
             double fFixedFrameTime = 0.0; // seconds; 0: the real clock

@@ -35,7 +35,8 @@ namespace core
             }
         }
 
-        CIPhoneApp::CIPhoneApp() : m_fFrameTime(0.0f), m_fFPS(0.0f), m_bHasPreviousFrame(false)
+        CIPhoneApp::CIPhoneApp()
+            : m_fFrameTime(0.0f), m_fFPS(0.0f), m_bHasPreviousFrame(false)
         {
             m_szBundlePath[0] = '\0';
             m_szDocumentsPath[0] = '\0';
@@ -46,22 +47,10 @@ namespace core
 
         CIPhoneApp::~CIPhoneApp() = default;
 
-        int CIPhoneApp::Initialise()
-        {
-            return 0;
-        }
-        int CIPhoneApp::FrameMove()
-        {
-            return 0;
-        }
-        int CIPhoneApp::Render()
-        {
-            return 0;
-        }
-        int CIPhoneApp::Cleanup()
-        {
-            return 0;
-        }
+        int CIPhoneApp::Initialise() { return 0; }
+        int CIPhoneApp::FrameMove() { return 0; }
+        int CIPhoneApp::Render() { return 0; }
+        int CIPhoneApp::Cleanup() { return 0; }
 
         void CIPhoneApp::SetLaunchOptions(const TLaunchOptions& options)
         {
@@ -75,8 +64,8 @@ namespace core
         {
             std::string error;
             if (m_launch.documentsPath.empty() &&
-                !ResolveDocumentsPath("", std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &m_launch.documentsPath,
-                                      &error))
+                !ResolveDocumentsPath("", std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                      &m_launch.documentsPath, &error))
                 std::fprintf(stderr, "flitwing: %s\n", error.c_str());
         }
 

@@ -33,14 +33,12 @@ namespace renderer
             std::vector<unsigned char> bytes;
             if (!file::ReadWholeFile(path, static_cast<std::size_t>(MAX_IMAGE_BYTES), &bytes))
                 return std::future<std::unique_ptr<CTexture>>();
-            return std::async(std::launch::async | std::launch::deferred,
-                              [path, bytes = std::move(bytes)]()
-                              {
-                                  std::unique_ptr<CTexture> texture(new CTexture());
-                                  if (texture->LoadPNGBytes(path, bytes) != 0)
-                                      texture.reset();
-                                  return texture;
-                              });
+            return std::async(std::launch::async | std::launch::deferred, [path, bytes = std::move(bytes)]() {
+                std::unique_ptr<CTexture> texture(new CTexture());
+                if (texture->LoadPNGBytes(path, bytes) != 0)
+                    texture.reset();
+                return texture;
+            });
         }
     }
 
