@@ -1,7 +1,7 @@
 // The benchmark's floor: the game's context and presentation with nothing
 // drawn (see iPhoneBoot/FloorProgram.h).
 //
-//   flitwing_floor FRAMES [--windowed]
+//   flitwing_floor FRAMES [--windowed] [--paced]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +12,22 @@ int main(int argc, char** argv)
 {
     char* end = nullptr;
     const long frames = argc > 1 ? std::strtol(argv[1], &end, 10) : 0;
-    const bool windowed = argc > 2 && std::strcmp(argv[2], "--windowed") == 0;
-    if (argc < 2 || argc > 3 || end == argv[1] || *end != '\0' || frames <= 0 || (argc == 3 && !windowed))
+    bool windowed = false;
+    bool paced = false;
+    bool usage = argc < 2 || end == argv[1] || *end != '\0' || frames <= 0;
+    for (int i = 2; i < argc && !usage; ++i)
     {
-        std::fprintf(stderr, "usage: flitwing_floor FRAMES [--windowed]\n");
+        if (std::strcmp(argv[i], "--windowed") == 0 && !windowed)
+            windowed = true;
+        else if (std::strcmp(argv[i], "--paced") == 0 && !paced)
+            paced = true;
+        else
+            usage = true;
+    }
+    if (usage)
+    {
+        std::fprintf(stderr, "usage: flitwing_floor FRAMES [--windowed] [--paced]\n");
         return 2;
     }
-    return RunFloorProgram(frames, windowed);
+    return RunFloorProgram(frames, windowed, paced);
 }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <thread>
 
+#include "iPhoneBoot/CFramePacer.h"
 #include "iPhoneBoot/CPresenter.h"
 #include "iPhoneBoot/GLDrawable.h"
 #include "iPhoneBoot/OESFramebuffer.h"
@@ -38,7 +40,7 @@ namespace
         return oes.CheckFramebufferStatus(GL_FRAMEBUFFER_OES) == GL_FRAMEBUFFER_COMPLETE_OES;
     }
 
-    int Run(SDL_Window* window, long frames)
+    int Run(SDL_Window* window, long frames, bool paced)
     {
         SDL_GLContext context = SDL_GL_CreateContext(window);
         if (context == nullptr || SDL_GL_MakeCurrent(window, context) != 0)
@@ -55,12 +57,16 @@ namespace
             return 1;
         }
         glEnable(GL_DEPTH_TEST);
+        CFramePacer timer(1.0 / 60.0);
         for (long frame = 0; frame < frames; ++frame)
         {
             SDL_Event event;
             while (SDL_PollEvent(&event))
                 if (event.type == SDL_QUIT)
                     frames = frame;
+            // Sleeps as the game's run loop does between ticks.
+            while (paced && !timer.TakeTick(CFramePacer::Clock::now()))
+                std::this_thread::sleep_until(timer.NextTick());
             oes.BindFramebuffer(GL_FRAMEBUFFER_OES, target.framebuffer);
             glViewport(0, 0, PICTURE_HEIGHT, PICTURE_WIDTH);
             glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -77,7 +83,7 @@ namespace
     }
 }
 
-int RunFloorProgram(long frames, bool windowed)
+int RunFloorProgram(long frames, bool windowed, bool paced)
 {
     LimitRasteriserThreads();
     if (!windowed)
@@ -96,7 +102,7 @@ int RunFloorProgram(long frames, bool windowed)
     if (window == nullptr)
         std::fprintf(stderr, "flitwing_floor: cannot open a window: %s\n", SDL_GetError());
     else
-        status = Run(window, frames);
+        status = Run(window, frames, paced);
     if (window != nullptr)
         SDL_DestroyWindow(window);
     SDL_Quit();
