@@ -9,7 +9,6 @@
 #include "Loaders/GameModels.h"
 #include "Loaders/GameSounds.h"
 #include "Loaders/GameTextures.h"
-#include "Loaders/HeapSettings.h"
 #include "Render/COpenGLES.h"
 #include "SaveData.h"
 #include "Sound/CSoundManager.h"
@@ -23,7 +22,6 @@ CFlitwing::~CFlitwing() = default;
 
 int CFlitwing::Initialise()
 {
-    HeapSettings::KeepLargeBuffersMapped();
     snd::CSoundManager::Initialise();
 
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
