@@ -80,6 +80,8 @@ namespace renderer
 
         TFontGlyph m_glyphs[NUM_GLYPHS];
         file::TFile m_file;
+        // GL texture names, NO_NAME until the code is first drawn (and
+        // after Release).
         unsigned int m_textures[NUM_GLYPHS];
         int m_advance[NUM_GLYPHS];
         math::CVector4D m_topColour;
@@ -92,6 +94,7 @@ namespace renderer
         // leaves it, renders none.
         float m_fOutline;
         TFontGlyph m_outlineGlyphs[NUM_GLYPHS];
+        // The rims' textures, made on first use as m_textures are.
         unsigned int m_outlineTextures[NUM_GLYPHS];
 
     private:
