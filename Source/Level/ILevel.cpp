@@ -1,7 +1,6 @@
 #include "Level/ILevel.h"
 
 #include <GLES/gl.h>
-#include <cstdlib>
 
 #include "Core/FrameSize.h"
 #include "GameObjects/CEntity.h"
@@ -34,6 +33,31 @@ namespace
     bool IsLocation(int location)
     {
         return location >= 0 && location < LOCATION_COUNT;
+    }
+
+    // The sky's quad over the landscape screen of the 2D view, bottom colour
+    // along its bottom edge, top colour along its top.
+    void DrawGradient(const unsigned char* bottom, const unsigned char* top)
+    {
+        const float vertices[4 * 3] = {
+            0.0f, 0.0f, SKY_Z,
+            SKY_WIDTH, 0.0f, SKY_Z,
+            0.0f, SKY_HEIGHT, SKY_Z,
+            SKY_WIDTH, SKY_HEIGHT, SKY_Z,
+        };
+        unsigned char colours[4 * 4];
+        CopyColour(colours + 0, bottom);
+        CopyColour(colours + 4, bottom);
+        CopyColour(colours + 8, top);
+        CopyColour(colours + 12, top);
+
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, vertices);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
     }
 }
 
@@ -162,25 +186,7 @@ void ILevel::DrawSky() const
     glPushMatrix();
     gl->LoadOrthographicMatrices();
 
-    const float vertices[4 * 3] = {
-        0.0f, 0.0f, SKY_Z,
-        SKY_WIDTH, 0.0f, SKY_Z,
-        0.0f, SKY_HEIGHT, SKY_Z,
-        SKY_WIDTH, SKY_HEIGHT, SKY_Z,
-    };
-    unsigned char colours[4 * 4];
-    CopyColour(colours + 0, m_skyBottomColour);
-    CopyColour(colours + 4, m_skyBottomColour);
-    CopyColour(colours + 8, m_skyTopColour);
-    CopyColour(colours + 12, m_skyTopColour);
-
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
+    DrawGradient(m_skyBottomColour, m_skyTopColour);
 
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
