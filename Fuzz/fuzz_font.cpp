@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the font loader as a font file, as the game
 // loads its fonts: the FreeType face, every glyph of codes 0-254 with the
-// stroked rim of the white 20, and the glyph size bounds. There is no GL context, so the texture calls do
-// nothing; the glyph bitmaps are still read in full.
+// stroked rim of the white 20, and the glyph size bounds. Load makes no
+// texture (that waits for a glyph's first drawing), but it still reads every
+// glyph bitmap in full.
 #include <GLES/gl.h>
 
 #include <cstdint>

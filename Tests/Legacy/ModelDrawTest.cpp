@@ -209,6 +209,63 @@ TEST_F(ModelDraw, AtlasTextureSetIntoAMaterialIsDrawn)
     EXPECT_EQ(Pixel(LEFT_X), BLUE);
 }
 
+// A mesh's arrays share one buffer, each read from its own place in it: the
+// texture coordinates pick the texture's right texel, the colours tint it,
+// and only the normals the file gives (0, 0, -1) face the one light, which
+// shines from behind the quad.
+TEST_F(ModelDraw, EachArrayIsReadFromItsPlaceInTheMeshsBuffer)
+{
+    ModelSpec spec;
+    spec.texCoords = 1;
+    spec.normals = 1;
+    spec.colours = 1;
+    spec.materials = {Emissive(0, 0, 0)};
+    spec.materials[0].layerInUse[0] = 1;
+    MeshSpec mesh = QuadMesh(0, -3.0f, 3.0f);
+    for (Triangle& t : mesh.groups[0].triangles)
+    {
+        for (Vertex& v : t.corner)
+        {
+            v.u = 0.75f;
+            v.v = 0.5f;
+            v.colour = {{0, 255, 255, 255}};
+        }
+    }
+    spec.meshes.push_back(mesh);
+    ASSERT_EQ(Load(spec), 0);
+    m_model.SetupAndFree();
+
+    unsigned int texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::uint8_t redThenWhite[2 * 4] = {255, 0, 0, 255, 255, 255, 255, 255};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, redThenWhite);
+    m_model.SetTextureToMaterial(texture, 0, 0);
+
+    GLfloat ambient[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat towardsMinusZ[4] = {0.0f, 0.0f, -1.0f, 0.0f};
+    BeginFrame();
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_POSITION, towardsMinusZ);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    glEnable(GL_LIGHT0);
+    m_model.Draw();
+    glDisable(GL_LIGHT0);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    EXPECT_EQ(Pixel(MIDDLE_X), (std::vector<std::uint8_t>{0, 255, 255, 255}));
+
+    const mdl::CMesh& drawn = m_model.m_pMeshes[0];
+    EXPECT_TRUE(glIsBuffer(drawn.m_nPositionBuffer));
+    for (unsigned int name : {drawn.m_nTexCoordBuffer, drawn.m_nNormalBuffer, drawn.m_nColourBuffer})
+        EXPECT_EQ(name, drawn.m_nPositionBuffer);
+    glDeleteTextures(1, &texture);
+}
+
 // With culling the box decides, not the geometry: the right mesh's box lies
 // behind the eye, so it is skipped although its quad is in view.
 TEST_F(ModelDraw, CullingFlagSkipsMeshesWhoseBoxIsOutsideTheFrustum)

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 
 #include "GLRecorder.h"
 #include "Render/CFreetypeFont.h"
@@ -120,8 +123,6 @@ TEST_F(Font, TheGameSizesLoadFromTheShippedFont)
         renderer::CFreetypeFont font;
         ASSERT_EQ(Load(font, size), 0) << size;
         EXPECT_STREQ(font.m_file.szNameExt, "DejaVuSansCondensed.ttf");
-        for (int code = 0; code < renderer::CFreetypeFont::NUM_GLYPHS; ++code)
-            ASSERT_NE(font.m_textures[code], NO_NAME) << code;
         const renderer::TFontGlyph& a = font.m_glyphs['A'];
         // A capital is roughly three quarters of the size high.
         EXPECT_GT(a.corner[3].y, 0.6f * size);
@@ -373,6 +374,8 @@ TEST_F(Font, LongTextIsCutAt255Characters)
     renderer::CFreetypeFont font;
     ASSERT_EQ(Load(font, 13.0f), 0);
     const std::string text(300, 'x');
+    // The first print also binds the texture it makes.
+    font.Print(0, 0, "x");
     glrecorder::Start();
     font.Print(0, 0, "%s", text.c_str());
     EXPECT_EQ(glrecorder::CountOf("glBindTexture"), 255);
@@ -389,6 +392,7 @@ TEST_F(Font, ReleaseDeletesTheGlyphTextures)
     renderer::CFreetypeFont font;
     font.m_fOutline = 2.0f;
     ASSERT_EQ(Load(font, 13.0f), 0);
+    font.PrintOutlined(0, 0, "A");
     const unsigned int a = font.m_textures['A'];
     const unsigned int rim = font.m_outlineTextures['A'];
     ASSERT_TRUE(glIsTexture(a));
@@ -398,4 +402,92 @@ TEST_F(Font, ReleaseDeletesTheGlyphTextures)
     EXPECT_FALSE(glIsTexture(rim));
     EXPECT_EQ(font.m_textures['A'], NO_NAME);
     EXPECT_EQ(font.m_outlineTextures['A'], NO_NAME);
+}
+
+// Load measures every character but makes a texture only when a character
+// is first drawn, once, from the same bitmap and with the same upload the
+// font always made: the picture is the one an eagerly made texture gives.
+TEST_F(Font, AGlyphsTextureIsMadeOnceWhenFirstDrawn)
+{
+    renderer::CFreetypeFont font;
+    font.m_fOutline = 2.0f;
+    ASSERT_EQ(Load(font, 72.0f), 0);
+    for (int code = 0; code < renderer::CFreetypeFont::NUM_GLYPHS; ++code)
+    {
+        ASSERT_EQ(font.m_textures[code], NO_NAME) << code;
+        ASSERT_EQ(font.m_outlineTextures[code], NO_NAME) << code;
+    }
+    const renderer::TFontGlyph before = font.m_glyphs['A'];
+    int width = 0;
+    font.GetCharacterWidth('A', &width);
+
+    Clear();
+    glrecorder::Start();
+    font.Print(100, 100, "AAB");
+    EXPECT_EQ(glrecorder::CountOf("glTexImage2D"), 2);
+    const std::string upload = glrecorder::Call(
+        "glTexImage2D", GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, NextPowerOfTwoAbove(static_cast<int>(before.corner[1].x)),
+        NextPowerOfTwoAbove(static_cast<int>(before.corner[2].y)), 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE);
+    // 'A' is drawn first.
+    const auto firstUpload = std::find_if(glrecorder::Calls().begin(), glrecorder::Calls().end(),
+                                          [](const std::string& call) { return call.rfind("glTexImage2D", 0) == 0; });
+    ASSERT_NE(firstUpload, glrecorder::Calls().end());
+    EXPECT_EQ(*firstUpload, upload);
+    ReadBack();
+    const std::vector<std::uint8_t> first = m_pixels;
+    EXPECT_TRUE(glIsTexture(font.m_textures['A']));
+    EXPECT_TRUE(glIsTexture(font.m_textures['B']));
+    EXPECT_EQ(font.m_textures['C'], NO_NAME);
+    EXPECT_EQ(font.m_outlineTextures['A'], NO_NAME) << "Print draws no rim";
+    int widthAfter = 0;
+    font.GetCharacterWidth('A', &widthAfter);
+    EXPECT_EQ(widthAfter, width);
+    EXPECT_EQ(std::memcmp(&before, &font.m_glyphs['A'], sizeof(before)), 0);
+
+    Clear();
+    glrecorder::Start();
+    font.Print(100, 100, "AAB");
+    EXPECT_EQ(glrecorder::CountOf("glTexImage2D"), 0);
+    ReadBack();
+    EXPECT_EQ(m_pixels, first);
+
+    // The texture the font once made at load: FreeType's bitmap of the
+    // glyph, two bytes of coverage a texel, in a power-of-two texture.
+    FT_Library library;
+    FT_Face face;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Face(library, FONT_FILE, 0, &face), 0);
+    FT_Set_Char_Size(face, 72 * 64, 72 * 64, 72, 72);
+    ASSERT_EQ(FT_Load_Glyph(face, FT_Get_Char_Index(face, 'A'), FT_LOAD_DEFAULT), 0);
+    FT_Glyph glyph = nullptr;
+    ASSERT_EQ(FT_Get_Glyph(face->glyph, &glyph), 0);
+    ASSERT_EQ(FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1), 0);
+    const FT_Bitmap& bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph)->bitmap;
+    const int texWidth = NextPowerOfTwoAbove(static_cast<int>(bitmap.width));
+    const int texHeight = NextPowerOfTwoAbove(static_cast<int>(bitmap.rows));
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(texWidth) * texHeight * 2, 0);
+    for (unsigned int i = 0; i < bitmap.rows; ++i)
+    {
+        for (unsigned int j = 0; j < bitmap.width; ++j)
+        {
+            const std::uint8_t value = bitmap.buffer[i * static_cast<unsigned int>(bitmap.pitch) + j];
+            texels[(i * texWidth + j) * 2] = value;
+            texels[(i * texWidth + j) * 2 + 1] = value;
+        }
+    }
+    FT_Done_Glyph(glyph);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    Gl().BindTexture(font.m_textures['A']);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, texWidth, texHeight, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    Clear();
+    font.Print(100, 100, "AAB");
+    ReadBack();
+    EXPECT_EQ(m_pixels, first);
+
+    // The rim is made on the first outlined print.
+    font.PrintOutlined(100, 100, "A");
+    EXPECT_TRUE(glIsTexture(font.m_outlineTextures['A']));
+    EXPECT_EQ(font.m_outlineTextures['B'], NO_NAME);
 }

@@ -1,6 +1,7 @@
 #ifndef BASE_LEGACY_CMESH_H
 #define BASE_LEGACY_CMESH_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -17,8 +18,9 @@ namespace mdl
 
     // One mesh of a model: a plain triangle list (three vertices of its own
     // per triangle) drawn group by group, each group with its own copy of a
-    // material. The vertex arrays are uploaded once into static buffers and
-    // then freed. The model loader fills the members directly.
+    // material. The vertex arrays are uploaded once, one after another, into
+    // one static buffer, whose name each array's buffer member then holds,
+    // and freed. The model loader fills the members directly.
     class CMesh
     {
     public:
@@ -88,6 +90,16 @@ namespace mdl
         void DrawGroup(unsigned int group, unsigned int firstTriangle);
         void FreeVertexArrays();
         void DeleteBuffers();
+
+        // Where each array starts in the mesh's buffer, in bytes.
+        struct TArrayOffsets
+        {
+            std::size_t positions = 0;
+            std::size_t texCoords = 0;
+            std::size_t normals = 0;
+            std::size_t colours = 0;
+        };
+        TArrayOffsets m_arrayOffsets;
     };
 
     // Set up and undo one texture layer around the drawing of a group. The

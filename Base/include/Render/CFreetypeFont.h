@@ -1,6 +1,9 @@
 #ifndef BASE_RENDER_CFREETYPEFONT_H
 #define BASE_RENDER_CFREETYPEFONT_H
 
+#include <cstdint>
+#include <vector>
+
 #include "File/FileIO.h"
 #include "Math/CVector.h"
 
@@ -26,8 +29,23 @@ namespace renderer
         math::CVector4D shadowColour[4];
     };
 
-    // A TrueType font rendered once, at one size, into a texture per
-    // character code 0 to 254, and printed as textured quads in the 2D view.
+    // One character rendered by Load: its coverage, a byte per pixel, top
+    // row first, cut to the texture it goes into. The texture is made from
+    // it when the character is first drawn, and it is dropped then.
+    struct TGlyphBitmap
+    {
+        std::vector<std::uint8_t> coverage;
+        int width = 0;
+        int rows = 0;
+        int texWidth = 0;
+        int texHeight = 0;
+    };
+
+    // A TrueType font rendered once, at one size, for every character code
+    // 0 to 254, and printed as textured quads in the 2D view. Load measures
+    // and renders every character; a character's texture is made the first
+    // time it is drawn, so that the many codes no text uses hold no GL
+    // memory.
     class CFreetypeFont
     {
     public:
@@ -62,6 +80,8 @@ namespace renderer
 
         TFontGlyph m_glyphs[NUM_GLYPHS];
         file::TFile m_file;
+        // GL texture names, NO_NAME until the code is first drawn (and
+        // after Release).
         unsigned int m_textures[NUM_GLYPHS];
         int m_advance[NUM_GLYPHS];
         math::CVector4D m_topColour;
@@ -74,16 +94,19 @@ namespace renderer
         // leaves it, renders none.
         float m_fOutline;
         TFontGlyph m_outlineGlyphs[NUM_GLYPHS];
+        // The rims' textures, made on first use as m_textures are.
         unsigned int m_outlineTextures[NUM_GLYPHS];
 
     private:
+        // The code's texture, made from its bitmap on first use; NO_NAME
+        // when there is none.
+        unsigned int GlyphTexture(int code, bool outline);
         void ClearGlyphs();
-        bool RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, unsigned int filter, int maxSize);
-        void RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, unsigned int filter, int maxSize);
-        // Renders the glyph (taking it over) into the texture and places it;
+        bool RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, int maxSize);
+        void RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, int maxSize);
+        // Renders the glyph (taking it over) into the bitmap and places it;
         // false when FreeType fails.
-        bool BakeGlyph(FT_GlyphRec_* glyph, unsigned int texture, unsigned int filter, int maxSize, int advance,
-                       TFontGlyph& out) const;
+        bool BakeGlyph(FT_GlyphRec_* glyph, int maxSize, int advance, TFontGlyph& out, TGlyphBitmap& bitmap) const;
         void FillGlyph(TFontGlyph& glyph, int left, int top, int width, int rows, int texWidth, int texHeight,
                        int advance) const;
         void DrawText(int x, int y, const char* text, bool outline);
@@ -95,6 +118,11 @@ namespace renderer
         template <typename DrawAtPenOf>
         void ForEachGlyph(const char* text, DrawAtPenOf draw);
         static void DrawGlyph(const TFontGlyph& glyph, const math::CVector4D* colours);
+
+        TGlyphBitmap m_bitmaps[NUM_GLYPHS];
+        TGlyphBitmap m_outlineBitmaps[NUM_GLYPHS];
+        unsigned int m_nFilter = 0;
+        bool m_bOutlined = false;
     };
 }
 

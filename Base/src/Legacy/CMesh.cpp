@@ -1,5 +1,7 @@
 #include "Legacy/CMesh.h"
 
+#include <initializer_list>
+
 #include "Core/NoName.h"
 #include "Render/COpenGLES.h"
 #include "Render/Primitives.h"
@@ -12,13 +14,48 @@ namespace mdl
         constexpr int NUM_LAYERS = 2;
 
         // GL buffer offsets are passed as pointers.
-        const GLvoid* BufferStart() { return nullptr; }
+        const GLvoid* BufferAt(std::size_t offset) { return reinterpret_cast<const GLvoid*>(offset); }
 
-        void UploadArray(unsigned int* name, const void* data, unsigned int bytes)
+        // One vertex array to upload: its values (null when the mesh has
+        // none), its size, and where its buffer name and offset go.
+        struct TVertexArray
         {
-            glGenBuffers(1, name);
-            glBindBuffer(GL_ARRAY_BUFFER, *name);
-            glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STATIC_DRAW);
+            const void* data;
+            std::size_t bytes;
+            unsigned int* name;
+            std::size_t* offset;
+        };
+
+        // Puts the arrays that exist one after another into one new buffer.
+        // GL keeps most of a kilobyte of its own for every buffer, and the
+        // levels have hundreds of meshes.
+        void UploadArrays(const TVertexArray* arrays, std::size_t count)
+        {
+            std::size_t total = 0;
+            bool any = false;
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                if (arrays[i].data == nullptr)
+                    continue;
+                *arrays[i].offset = total;
+                total += arrays[i].bytes;
+                any = true;
+            }
+            if (!any)
+                return;
+            unsigned int name = NO_NAME;
+            glGenBuffers(1, &name);
+            glBindBuffer(GL_ARRAY_BUFFER, name);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                if (arrays[i].data == nullptr)
+                    continue;
+                *arrays[i].name = name;
+                if (arrays[i].bytes > 0)
+                    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(*arrays[i].offset),
+                                    static_cast<GLsizeiptr>(arrays[i].bytes), arrays[i].data);
+            }
         }
 
         void SetLayerTextureState()
@@ -45,6 +82,7 @@ namespace mdl
         m_nTexCoordBuffer = NO_NAME;
         m_nNormalBuffer = NO_NAME;
         m_nColourBuffer = NO_NAME;
+        m_arrayOffsets = TArrayOffsets();
         m_bBuffersCreated = false;
         m_bFixedPoint = false;
         m_bHasPositions = true;
@@ -139,14 +177,14 @@ namespace mdl
             const void* normals = m_bFixedPoint ? static_cast<const void*>(m_pNormalsFixed.get())
                                                 : static_cast<const void*>(m_pNormals.get());
             // Both kinds of value are four bytes wide.
-            if (m_bHasPositions && positions != nullptr)
-                UploadArray(&m_nPositionBuffer, positions, n * 12);
-            if (m_bHasTexCoords && texCoords != nullptr)
-                UploadArray(&m_nTexCoordBuffer, texCoords, n * 8);
-            if (m_bHasNormals && normals != nullptr)
-                UploadArray(&m_nNormalBuffer, normals, n * 12);
-            if (m_bHasColours && m_pColours != nullptr)
-                UploadArray(&m_nColourBuffer, m_pColours.get(), n * 4);
+            const std::size_t count = n;
+            const TVertexArray arrays[] = {
+                {m_bHasPositions ? positions : nullptr, count * 12, &m_nPositionBuffer, &m_arrayOffsets.positions},
+                {m_bHasTexCoords ? texCoords : nullptr, count * 8, &m_nTexCoordBuffer, &m_arrayOffsets.texCoords},
+                {m_bHasNormals ? normals : nullptr, count * 12, &m_nNormalBuffer, &m_arrayOffsets.normals},
+                {m_bHasColours ? m_pColours.get() : nullptr, count * 4, &m_nColourBuffer, &m_arrayOffsets.colours},
+            };
+            UploadArrays(arrays, sizeof(arrays) / sizeof(arrays[0]));
             m_bBuffersCreated = true;
         }
         FreeVertexArrays();
@@ -179,7 +217,7 @@ namespace mdl
             }
             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             glBindBuffer(GL_ARRAY_BUFFER, m_nTexCoordBuffer);
-            glTexCoordPointer(2, m_bFixedPoint ? GL_FIXED : GL_FLOAT, 0, BufferStart());
+            glTexCoordPointer(2, m_bFixedPoint ? GL_FIXED : GL_FLOAT, 0, BufferAt(m_arrayOffsets.texCoords));
         }
     }
 
@@ -192,7 +230,7 @@ namespace mdl
         {
             glEnableClientState(GL_VERTEX_ARRAY);
             glBindBuffer(GL_ARRAY_BUFFER, m_nPositionBuffer);
-            glVertexPointer(3, valueType, 0, BufferStart());
+            glVertexPointer(3, valueType, 0, BufferAt(m_arrayOffsets.positions));
         }
         if (m_bHasTexCoords && m_nTexCoordBuffer != NO_NAME)
             SwitchTexCoordArrays(true);
@@ -200,13 +238,13 @@ namespace mdl
         {
             glEnableClientState(GL_NORMAL_ARRAY);
             glBindBuffer(GL_ARRAY_BUFFER, m_nNormalBuffer);
-            glNormalPointer(valueType, 0, BufferStart());
+            glNormalPointer(valueType, 0, BufferAt(m_arrayOffsets.normals));
         }
         if (m_bHasColours && m_nColourBuffer != NO_NAME)
         {
             glEnableClientState(GL_COLOR_ARRAY);
             glBindBuffer(GL_ARRAY_BUFFER, m_nColourBuffer);
-            glColorPointer(4, GL_UNSIGNED_BYTE, 0, BufferStart());
+            glColorPointer(4, GL_UNSIGNED_BYTE, 0, BufferAt(m_arrayOffsets.colours));
         }
     }
 
@@ -287,24 +325,25 @@ namespace mdl
 
     void CMesh::DeleteBuffers()
     {
-        if (m_nPositionBuffer != NO_NAME)
-            glDeleteBuffers(1, &m_nPositionBuffer);
+        // Every array that exists is in the one buffer.
+        unsigned int name = NO_NAME;
+        for (unsigned int array : {m_nPositionBuffer, m_nTexCoordBuffer, m_nNormalBuffer, m_nColourBuffer})
+            if (array != NO_NAME)
+                name = array;
         if (m_nTexCoordBuffer != NO_NAME)
         {
             SwitchTexCoordArrays(false);
             glClientActiveTexture(GL_TEXTURE0);
-            glDeleteBuffers(1, &m_nTexCoordBuffer);
         }
-        if (m_nNormalBuffer != NO_NAME)
-            glDeleteBuffers(1, &m_nNormalBuffer);
-        if (m_nColourBuffer != NO_NAME)
-            glDeleteBuffers(1, &m_nColourBuffer);
+        if (name != NO_NAME)
+            glDeleteBuffers(1, &name);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glDisableClientState(GL_VERTEX_ARRAY);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);
         m_nPositionBuffer = m_nTexCoordBuffer = m_nNormalBuffer = m_nColourBuffer = NO_NAME;
+        m_arrayOffsets = TArrayOffsets();
         m_bBuffersCreated = false;
     }
 

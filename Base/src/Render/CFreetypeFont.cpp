@@ -62,21 +62,39 @@ namespace renderer
             return line[column];
         }
 
-        // Two bytes per texel (luminance and alpha both the coverage), the
-        // glyph in the top-left corner and the rest transparent.
-        std::vector<std::uint8_t> GlyphTexels(const FT_Bitmap& bitmap, int texWidth, int texHeight)
+        // The rendered glyph's coverage, cut to its texture.
+        TGlyphBitmap CoverageOf(const FT_Bitmap& bitmap, int texWidth, int texHeight)
         {
-            std::vector<std::uint8_t> texels(static_cast<std::size_t>(texWidth) * texHeight * 2, 0);
+            TGlyphBitmap out;
+            out.texWidth = texWidth;
+            out.texHeight = texHeight;
             const bool readable = bitmap.buffer != nullptr && (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ||
                                                                bitmap.pixel_mode == FT_PIXEL_MODE_MONO);
             if (!readable)
-                return texels;
-            for (unsigned int i = 0; i < bitmap.rows && i < static_cast<unsigned int>(texHeight); ++i)
+                return out;
+            out.width = std::min(static_cast<int>(bitmap.width), texWidth);
+            out.rows = std::min(static_cast<int>(bitmap.rows), texHeight);
+            out.coverage.resize(static_cast<std::size_t>(out.width) * out.rows);
+            for (int i = 0; i < out.rows; ++i)
             {
-                for (unsigned int j = 0; j < bitmap.width && j < static_cast<unsigned int>(texWidth); ++j)
+                for (int j = 0; j < out.width; ++j)
+                    out.coverage[static_cast<std::size_t>(i) * out.width + j] =
+                        Coverage(bitmap, static_cast<unsigned int>(j), static_cast<unsigned int>(i));
+            }
+            return out;
+        }
+
+        // Two bytes per texel (luminance and alpha both the coverage), the
+        // glyph in the top-left corner and the rest transparent.
+        std::vector<std::uint8_t> GlyphTexels(const TGlyphBitmap& bitmap)
+        {
+            std::vector<std::uint8_t> texels(static_cast<std::size_t>(bitmap.texWidth) * bitmap.texHeight * 2, 0);
+            for (int i = 0; i < bitmap.rows; ++i)
+            {
+                for (int j = 0; j < bitmap.width; ++j)
                 {
-                    const std::uint8_t value = Coverage(bitmap, j, i);
-                    const std::size_t texel = (static_cast<std::size_t>(i) * texWidth + j) * 2;
+                    const std::uint8_t value = bitmap.coverage[static_cast<std::size_t>(i) * bitmap.width + j];
+                    const std::size_t texel = (static_cast<std::size_t>(i) * bitmap.texWidth + j) * 2;
                     texels[texel] = value;
                     texels[texel + 1] = value;
                 }
@@ -84,10 +102,9 @@ namespace renderer
             return texels;
         }
 
-        void UploadGlyphTexture(unsigned int name, unsigned int filter, int width, int height,
-                                const std::vector<std::uint8_t>& texels)
+        // Into the texture bound on the active unit.
+        void UploadGlyphTexture(unsigned int filter, int width, int height, const std::vector<std::uint8_t>& texels)
         {
-            glBindTexture(GL_TEXTURE_2D, name);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
@@ -163,6 +180,13 @@ namespace renderer
                 names[code] = NO_NAME;
             }
         }
+        // Nothing is made from them after a release.
+        for (TGlyphBitmap* bitmaps : {m_bitmaps, m_outlineBitmaps})
+        {
+            for (int code = 0; code < NUM_GLYPHS; ++code)
+                bitmaps[code] = TGlyphBitmap();
+        }
+        m_bOutlined = false;
     }
 
     void CFreetypeFont::ClearGlyphs()
@@ -171,6 +195,8 @@ namespace renderer
         {
             m_glyphs[code] = TFontGlyph();
             m_outlineGlyphs[code] = TFontGlyph();
+            m_bitmaps[code] = TGlyphBitmap();
+            m_outlineBitmaps[code] = TGlyphBitmap();
             m_advance[code] = 0;
         }
     }
@@ -184,6 +210,7 @@ namespace renderer
         m_bShadow = shadow;
         m_topColour = topColour;
         m_bottomColour = bottomColour;
+        m_nFilter = filter;
 
         if (!IsRenderableSize(charSize))
             return 1;
@@ -205,14 +232,13 @@ namespace renderer
                 return 1;
             FT_Stroker_Set(ft.stroker, static_cast<FT_Fixed>(std::min(m_fOutline, MAX_OUTLINE) * 64.0f),
                            FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            glGenTextures(NUM_GLYPHS, m_outlineTextures);
+            m_bOutlined = true;
         }
 
-        glGenTextures(NUM_GLYPHS, m_textures);
         const int maxSize = COpenGL::GetInstance()->m_nMaxTextureSize;
         for (int code = 0; code < NUM_GLYPHS; ++code)
         {
-            if (!RenderGlyph(ft.face, ft.stroker, code, filter, maxSize))
+            if (!RenderGlyph(ft.face, ft.stroker, code, maxSize))
             {
                 // A half-made font measures and draws nothing rather than
                 // part of its characters.
@@ -223,8 +249,7 @@ namespace renderer
         return 0;
     }
 
-    bool CFreetypeFont::RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, unsigned int filter,
-                                    int maxSize)
+    bool CFreetypeFont::RenderGlyph(FT_FaceRec_* face, FT_StrokerRec_* stroker, int code, int maxSize)
     {
         const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
         if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 || !IsPlausibleGlyph(face->glyph->metrics, m_charSize))
@@ -234,12 +259,11 @@ namespace renderer
         if (FT_Get_Glyph(face->glyph, &glyph) != 0)
             return false;
         if (stroker != nullptr)
-            RenderOutline(glyph, stroker, code, filter, maxSize);
-        return BakeGlyph(glyph, m_textures[code], filter, maxSize, m_advance[code], m_glyphs[code]);
+            RenderOutline(glyph, stroker, code, maxSize);
+        return BakeGlyph(glyph, maxSize, m_advance[code], m_glyphs[code], m_bitmaps[code]);
     }
 
-    void CFreetypeFont::RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, unsigned int filter,
-                                      int maxSize)
+    void CFreetypeFont::RenderOutline(FT_GlyphRec_* glyph, FT_StrokerRec_* stroker, int code, int maxSize)
     {
         // The outer border of the stroked outline covers the glyph and the
         // rim around it. A glyph that cannot be stroked (not an outline)
@@ -252,9 +276,10 @@ namespace renderer
             FT_Done_Glyph(rim);
             return;
         }
-        if (!BakeGlyph(rim, m_outlineTextures[code], filter, maxSize, m_advance[code], m_outlineGlyphs[code]))
+        if (!BakeGlyph(rim, maxSize, m_advance[code], m_outlineGlyphs[code], m_outlineBitmaps[code]))
         {
             m_outlineGlyphs[code] = TFontGlyph();
+            m_outlineBitmaps[code] = TGlyphBitmap();
             return;
         }
         TFontGlyph& g = m_outlineGlyphs[code];
@@ -264,8 +289,8 @@ namespace renderer
             g.colour[corner] = g.shadowColour[corner];
     }
 
-    bool CFreetypeFont::BakeGlyph(FT_GlyphRec_* glyph, unsigned int texture, unsigned int filter, int maxSize,
-                                  int advance, TFontGlyph& out) const
+    bool CFreetypeFont::BakeGlyph(FT_GlyphRec_* glyph, int maxSize, int advance, TFontGlyph& out,
+                                  TGlyphBitmap& bitmapOut) const
     {
         if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
         {
@@ -278,7 +303,7 @@ namespace renderer
         const int bitmapRows = static_cast<int>(bitmap.rows);
         const int texWidth = GetNextPowerOfTwo(bitmapWidth, maxSize);
         const int texHeight = GetNextPowerOfTwo(bitmapRows, maxSize);
-        UploadGlyphTexture(texture, filter, texWidth, texHeight, GlyphTexels(bitmap, texWidth, texHeight));
+        bitmapOut = CoverageOf(bitmap, texWidth, texHeight);
         FillGlyph(out, bitmapGlyph->left, bitmapGlyph->top, bitmapWidth, bitmapRows, texWidth, texHeight, advance);
         FT_Done_Glyph(glyph);
         return true;
@@ -311,6 +336,20 @@ namespace renderer
             c = math::CVector4D(0.0f, 0.0f, 0.0f, 1.0f);
     }
 
+    unsigned int CFreetypeFont::GlyphTexture(int code, bool outline)
+    {
+        unsigned int& name = (outline ? m_outlineTextures : m_textures)[code];
+        TGlyphBitmap& bitmap = (outline ? m_outlineBitmaps : m_bitmaps)[code];
+        if (name != NO_NAME || bitmap.texWidth == 0)
+            return name;
+        glGenTextures(1, &name);
+        COpenGL::GetInstance()->BindTexture(name);
+        UploadGlyphTexture(m_nFilter, bitmap.texWidth, bitmap.texHeight, GlyphTexels(bitmap));
+        // GL holds the texels now.
+        bitmap = TGlyphBitmap();
+        return name;
+    }
+
     void CFreetypeFont::GetCharacterWidth(unsigned char code, int* width) const
     {
         if (width == nullptr)
@@ -339,7 +378,7 @@ namespace renderer
     bool CFreetypeFont::HasOutline() const
     {
         // What the last Load rendered, whatever m_fOutline says since.
-        return m_outlineTextures[0] != NO_NAME;
+        return m_bOutlined;
     }
 
     void CFreetypeFont::DrawText(int x, int y, const char* text, bool outline)
@@ -367,7 +406,7 @@ namespace renderer
         if (outline)
             DrawOutline(text);
         const bool shadow = m_bShadow && !outline;
-        ForEachGlyph(text, [this, shadow](int code) { DrawAtPen(m_glyphs[code], m_textures[code], shadow); });
+        ForEachGlyph(text, [this, shadow](int code) { DrawAtPen(m_glyphs[code], GlyphTexture(code, false), shadow); });
         glPopMatrix();
 
         glDisableClientState(GL_VERTEX_ARRAY);
@@ -390,7 +429,7 @@ namespace renderer
             // Spaces have no rim to draw.
             const TFontGlyph& rim = m_outlineGlyphs[code];
             if (rim.corner[3].x > 0.0f && rim.corner[3].y > 0.0f)
-                DrawAtPen(rim, m_outlineTextures[code], false);
+                DrawAtPen(rim, GlyphTexture(code, true), false);
         });
         gl->DepthMode(depthWrite, depthFunc);
     }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <AL/efx.h>
+
 namespace snd
 {
 
@@ -43,7 +45,11 @@ int COpenAL::Init()
     {
         return 1;
     }
-    m_pContext = alcCreateContext(m_pDevice, nullptr);
+    // No sound goes through an effect slot, so the voices need no
+    // auxiliary sends; OpenAL Soft otherwise gives each of its voices the
+    // state of two, which is most of a megabyte it fills at once.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    m_pContext = alcCreateContext(m_pDevice, attributes);
     if (m_pContext == nullptr)
     {
         // A device without a context plays nothing; hold neither.
