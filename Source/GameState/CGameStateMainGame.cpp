@@ -401,10 +401,11 @@ void CGameStateMainGame::EnterRecord()
 void CGameStateMainGame::Draw()
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
-    if (m_pLevel != nullptr)
-        m_pLevel->SetupBackground();
-    gl->SetNearFarClip(NEAR_CLIP, FAR_CLIP);
+    // The level draws its sky behind itself. The frame's clear loaded the
+    // perspective with the clip planes of the last view set; the game's own
+    // are loaded unless they are the same.
     gl->SetupPerspectiveView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
+    gl->SetPerspective(gl->GetFov(), gl->GetAspect(), NEAR_CLIP, FAR_CLIP);
     cam::gDebugCamera.m_bEnabled = 0;
 
     cam::CGameCamera& camera = cam::gGameCamera;

@@ -131,7 +131,11 @@ void CGameStateMainMenu::Draw()
     gl->DisableLighting();
     gl->BindTexture(m_nBackgroundTexture);
     gl->DepthMode(false, GL_LESS);
+    // First on the cleared frame and writing no depth, the backdrop would pass
+    // the depth test everywhere; without it llvmpipe reads no depth for it.
+    glDisable(GL_DEPTH_TEST);
     DrawBackground();
+    glEnable(GL_DEPTH_TEST);
 
     gl->DepthMode(true, GL_LESS);
     gl->SetNearFarClip(1.0f, 10000.0f);

@@ -21,6 +21,8 @@ namespace
     // The landscape space the sky fills, on the portrait view.
     const float SKY_WIDTH = static_cast<float>(core::SCREEN_WIDTH);
     const float SKY_HEIGHT = static_cast<float>(core::SCREEN_HEIGHT);
+    // The far end of the 2D view's depth range.
+    const float SKY_Z = -1.0f;
 
     void CopyColour(unsigned char* to, const unsigned char* from)
     {
@@ -31,6 +33,31 @@ namespace
     bool IsLocation(int location)
     {
         return location >= 0 && location < LOCATION_COUNT;
+    }
+
+    // The sky's quad over the landscape screen of the 2D view, bottom colour
+    // along its bottom edge, top colour along its top.
+    void DrawGradient(const unsigned char* bottom, const unsigned char* top)
+    {
+        const float vertices[4 * 3] = {
+            0.0f, 0.0f, SKY_Z,
+            SKY_WIDTH, 0.0f, SKY_Z,
+            0.0f, SKY_HEIGHT, SKY_Z,
+            SKY_WIDTH, SKY_HEIGHT, SKY_Z,
+        };
+        unsigned char colours[4 * 4];
+        CopyColour(colours + 0, bottom);
+        CopyColour(colours + 4, bottom);
+        CopyColour(colours + 8, top);
+        CopyColour(colours + 12, top);
+
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, vertices);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
     }
 }
 
@@ -138,38 +165,37 @@ void ILevel::SetupFog()
     gl->DrawFog();
 }
 
-void ILevel::SetupBackground()
+// The quad lies at the far end of the depth range and passes only where the
+// depth is still the cleared value: drawn after the opaque level, it shades
+// just the pixels where the sky shows, and the picture is the one a sky drawn
+// first would give.
+void ILevel::DrawSky() const
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
-    gl->SetupOrthographicView(core::FRAME_WIDTH, core::FRAME_HEIGHT);
+    const bool lit = gl->IsLightingEnabled();
+    const bool depthWrite = gl->IsDepthWriteEnabled();
+    const unsigned depthFunc = gl->GetDepthFunc();
     gl->ClearUnitTexture(0);
     // Vertex colours only show with lighting off.
     gl->DisableLighting();
-    gl->DepthMode(false, GL_LESS);
-
-    const float vertices[4 * 3] = {
-        0.0f, 0.0f, 0.0f,
-        SKY_WIDTH, 0.0f, 0.0f,
-        0.0f, SKY_HEIGHT, 0.0f,
-        SKY_WIDTH, SKY_HEIGHT, 0.0f,
-    };
-    unsigned char colours[4 * 4];
-    CopyColour(colours + 0, m_skyBottomColour);
-    CopyColour(colours + 4, m_skyBottomColour);
-    CopyColour(colours + 8, m_skyTopColour);
-    CopyColour(colours + 12, m_skyTopColour);
-
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
+    glDisable(GL_FOG);
+    gl->DepthMode(false, GL_LEQUAL);
+    glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    glTranslatef(0.0f, 0.0f, 1.0f);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    gl->LoadOrthographicMatrices();
+
+    DrawGradient(m_skyBottomColour, m_skyTopColour);
+
+    glMatrixMode(GL_PROJECTION);
     glPopMatrix();
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    gl->DepthMode(true, GL_LESS);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    gl->DepthMode(depthWrite, depthFunc);
+    gl->DrawFog();
+    if (lit)
+        gl->EnableLighting();
 }
 
 bool ILevel::Collision(const collision::CSphere& sphere)

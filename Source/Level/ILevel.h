@@ -37,8 +37,10 @@ public:
     void SetLevelModel(mdl::CModelQFM& model, GameModels::EModels location);
     // Hands the fog to the renderer and enables it.
     void SetupFog();
-    // Draws the sky gradient; it writes no depth.
-    void SetupBackground();
+    // Draws the sky gradient behind what is drawn: where no depth was
+    // written yet, writing none. Keeps the matrices, the depth mode and the
+    // lighting; fog is set again from the renderer's.
+    void DrawSky() const;
     // False when the level has no mesh.
     bool Collision(const collision::CSphere& sphere);
     // Takes ownership; null is ignored.

@@ -403,7 +403,7 @@ TEST_F(Level, SkyGradientRunsFromTheBottomColourUpToTheTopColour)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         // Lighting left on by earlier drawing must not hide the colours.
         gl->EnableLighting();
-        level.SetupBackground();
+        level.DrawSky();
 
         const std::vector<std::uint8_t> top = Gl().ReadPixel(319, 240);
         const std::vector<std::uint8_t> bottom = Gl().ReadPixel(0, 240);
@@ -426,29 +426,89 @@ TEST_F(Level, SkyGradientRunsFromTheBottomColourUpToTheTopColour)
     gl->m_bRotated = false;
 }
 
+namespace
+{
+    // The turned 2D view loaded afresh (the renderer skips a 2D view it
+    // already has), with no light or texture left by earlier drawing.
+    void StartTurned2D()
+    {
+        renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+        gl->m_bRotated = true;
+        gl->SetupPerspectiveView(320, 480);
+        gl->SetupOrthographicView(320, 480);
+        gl->DisableLighting();
+        gl->ClearUnitTexture(0);
+    }
+
+    // A magenta quad over landscape y 0..height (portrait x 0..height) at
+    // 2D depth z.
+    void DrawMagentaBand(float height, float z)
+    {
+        const float quad[4 * 3] = {0, 0, z, 480, 0, z, 0, height, z, 480, height, z};
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, quad);
+        glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+
+    void ExpectMagenta(const std::vector<std::uint8_t>& pixel)
+    {
+        EXPECT_EQ(pixel[0], 255);
+        EXPECT_EQ(pixel[1], 0);
+        EXPECT_EQ(pixel[2], 255);
+    }
+}
+
 // The sky writes no depth: a quad drawn after it at the far end of the depth
 // range still shows.
 TEST_F(Level, WhatIsDrawnAfterTheSkyLiesInFront)
 {
-    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
-    gl->m_bRotated = true;
-    // The renderer skips a 2D view it already has; start from the 3D one.
-    gl->SetupPerspectiveView(320, 480);
+    StartTurned2D();
     CTestLevel level;
     level.SetLevelModel(Model(0), Location(0));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    level.SetupBackground();
+    level.DrawSky();
+    DrawMagentaBand(320.0f, -0.999f);
+    ExpectMagenta(Gl().ReadPixel(160, 240));
+    renderer::COpenGL::GetInstance()->m_bRotated = false;
+}
 
-    const float quad[4 * 3] = {0, 0, -0.999f, 480, 0, -0.999f, 0, 320, -0.999f, 480, 320, -0.999f};
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, quad);
-    glColor4f(1.0f, 0.0f, 1.0f, 1.0f);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    const std::vector<std::uint8_t> pixel = Gl().ReadPixel(160, 240);
-    EXPECT_EQ(pixel[0], 255);
-    EXPECT_EQ(pixel[1], 0);
-    EXPECT_EQ(pixel[2], 255);
+// The sky is drawn after the opaque level: what was drawn before it, even
+// just short of the far end of the depth range, stays; the sky fills only the
+// rest, and the 3D view it was drawn in is still loaded afterwards.
+TEST_F(Level, TheSkyFillsOnlyWhatWasNotDrawnBeforeIt)
+{
+    renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
+    StartTurned2D();
+    CTestLevel level;
+    level.SetLevelModel(Model(3), Location(3));
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawMagentaBand(160.0f, -0.9999f);
+
+    gl->SetupPerspectiveView(320, 480);
+    gl->SetLookAt(0.0f, 100.0f, 0.0f, 0.0f, 100.0f, 500.0f);
+    GLfloat projection[16], modelView[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    gl->EnableLighting();
+    level.DrawSky();
+
+    ExpectMagenta(Gl().ReadPixel(100, 240));
+    // The coast's night sky, nowhere the clear colour.
+    const std::vector<std::uint8_t> sky = Gl().ReadPixel(240, 240);
+    EXPECT_LT(sky[1], 100);
+    GLfloat after[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, after);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(after[i], projection[i]) << "projection " << i;
+    glGetFloatv(GL_MODELVIEW_MATRIX, after);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(after[i], modelView[i]) << "model-view " << i;
+    EXPECT_TRUE(gl->IsLightingEnabled());
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    gl->DisableLighting();
     gl->m_bRotated = false;
 }
 

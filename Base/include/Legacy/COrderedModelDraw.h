@@ -19,7 +19,9 @@ namespace mdl
     // rest, since seen from above they hide nothing standing on them. With
     // the depth test on, the order changes no pixel but where two surfaces
     // lie at the same depth. The cut-out pass takes the other meshes in file
-    // order. The caller sets the GL state of each pass.
+    // order. The opaque pass flushes GL every few thousand triangles, so a
+    // software rasteriser can start on the first meshes while the rest are
+    // sent. The caller sets the GL state of each pass.
     class COrderedModelDraw
     {
     public:

@@ -65,6 +65,9 @@ namespace renderer
         // Views and frame.
         void SetupPerspectiveView(int width, int height);
         void SetupOrthographicView(int width, int height);
+        // The 2D view's projection and model-view for the current size,
+        // loaded without touching the viewport or the cached view mode.
+        void LoadOrthographicMatrices() const;
         void SetPerspective(float fov, float aspect, float nearClip, float farClip);
         void SetNearFarClip(float nearClip, float farClip);
         void ClearColour(float r, float g, float b, float a);

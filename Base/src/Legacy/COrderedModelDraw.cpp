@@ -15,6 +15,12 @@ namespace mdl
     {
         // A mesh no taller than this counts as flat.
         const float FLAT_HEIGHT = 1.0f;
+        // llvmpipe rasterises nothing of a frame until it is flushed: handing
+        // it the meshes drawn so far each time about this many triangles have
+        // been sent lets its threads rasterise the nearer meshes while the
+        // farther ones are still being set up. Fewer triangles than this a
+        // hand-over costs more than it overlaps.
+        const unsigned int FLUSH_TRIANGLES = 3000;
 
         bool IsOpaque(const CMesh& mesh)
         {
@@ -61,8 +67,18 @@ namespace mdl
             }
         }
         std::sort(m_order.begin(), m_order.end());
+        unsigned int unflushed = 0;
         for (const auto& entry : m_order)
-            model.m_pMeshes[entry.second].Draw();
+        {
+            CMesh& mesh = model.m_pMeshes[entry.second];
+            mesh.Draw();
+            unflushed += mesh.m_nTriangleCount;
+            if (unflushed >= FLUSH_TRIANGLES)
+            {
+                glFlush();
+                unflushed = 0;
+            }
+        }
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
 

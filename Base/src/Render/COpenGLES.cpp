@@ -66,7 +66,8 @@ namespace renderer
         SetCullState(true, GL_BACK);
         glFrontFace(GL_CCW);
 
-        // On for the whole run: DepthMode changes only the mask and function.
+        // On for the whole run (the menu's backdrop aside, which puts it back):
+        // DepthMode changes only the mask and function.
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_FOG);
 
@@ -307,16 +308,22 @@ namespace renderer
         m_nHeight = height;
         m_nProjectionMode = 1;
         glViewport(0, 0, width, height);
+        LoadOrthographicMatrices();
+    }
+
+    void COpenGL::LoadOrthographicMatrices() const
+    {
+        const float width = static_cast<float>(m_nWidth);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
-        glOrthof(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        glOrthof(0.0f, width, 0.0f, static_cast<float>(m_nHeight), -1.0f, 1.0f);
         ApplyLandscapeTurn();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         // The 3/8-pixel shift puts texel centres on pixel centres.
         glTranslatef(0.375f, 0.375f, 0.0f);
         if (m_bRotated)
-            glTranslatef(-1.5f * static_cast<float>(width), 0.0f, 0.0f);
+            glTranslatef(-1.5f * width, 0.0f, 0.0f);
     }
 
     void COpenGL::SetPerspective(float fov, float aspect, float nearClip, float farClip)
