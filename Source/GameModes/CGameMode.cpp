@@ -123,7 +123,7 @@ void CGameMode::DrawLevelModel()
     if (m_pLevelModel != nullptr)
         m_levelDraw.DrawOpaque(*m_pLevelModel, renderer.GetEye());
     // After the opaque meshes, before anything that blends over the sky.
-    DrawSky();
+    SetupBackground();
     renderer.AlphaMode(true, GL_GEQUAL, LEVEL_ALPHA_REFERENCE);
     BlendOn();
     if (m_pLevelModel != nullptr)

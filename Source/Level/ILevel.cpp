@@ -169,7 +169,7 @@ void ILevel::SetupFog()
 // depth is still the cleared value: drawn after the opaque level, it shades
 // just the pixels where the sky shows, and the picture is the one a sky drawn
 // first would give.
-void ILevel::DrawSky() const
+void ILevel::SetupBackground() const
 {
     renderer::COpenGL* gl = renderer::COpenGL::GetInstance();
     const bool lit = gl->IsLightingEnabled();

@@ -40,7 +40,7 @@ public:
     // Draws the sky gradient behind what is drawn: where no depth was
     // written yet, writing none. Keeps the matrices, the depth mode and the
     // lighting; fog is set again from the renderer's.
-    void DrawSky() const;
+    void SetupBackground() const;
     // False when the level has no mesh.
     bool Collision(const collision::CSphere& sphere);
     // Takes ownership; null is ignored.

@@ -403,7 +403,7 @@ TEST_F(Level, SkyGradientRunsFromTheBottomColourUpToTheTopColour)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         // Lighting left on by earlier drawing must not hide the colours.
         gl->EnableLighting();
-        level.DrawSky();
+        level.SetupBackground();
 
         const std::vector<std::uint8_t> top = Gl().ReadPixel(319, 240);
         const std::vector<std::uint8_t> bottom = Gl().ReadPixel(0, 240);
@@ -468,7 +468,7 @@ TEST_F(Level, WhatIsDrawnAfterTheSkyLiesInFront)
     CTestLevel level;
     level.SetLevelModel(Model(0), Location(0));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    level.DrawSky();
+    level.SetupBackground();
     DrawMagentaBand(320.0f, -0.999f);
     ExpectMagenta(Gl().ReadPixel(160, 240));
     renderer::COpenGL::GetInstance()->m_bRotated = false;
@@ -493,7 +493,7 @@ TEST_F(Level, TheSkyFillsOnlyWhatWasNotDrawnBeforeIt)
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
     gl->EnableLighting();
-    level.DrawSky();
+    level.SetupBackground();
 
     ExpectMagenta(Gl().ReadPixel(100, 240));
     // The coast's night sky, nowhere the clear colour.
