@@ -142,6 +142,26 @@ TEST_F(RendererFixture, ClearScreenUsesTheStoredClearColour)
     EXPECT_NEAR(pixel[2], 106, 1);
 }
 
+TEST_F(RendererFixture, ClearScreenClearsDepthWhateverTheLastDrawLeftOn)
+{
+    Gl().SetPerspective(90.0f, 320.0f / 480.0f, 1.0f, 1000.0f);
+    Gl().DisableUnitTexture(0);
+    Gl().ClearScreen();
+    glColor4f(1, 0, 0, 1);
+    DrawTriangleAt(-10.0f);
+    // The frame ends with depth writes off, as a see-through draw leaves it.
+    Gl().DepthMode(false, GL_LESS);
+
+    Gl().ClearScreen();
+    GLboolean mask = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    EXPECT_TRUE(mask);
+    EXPECT_TRUE(Gl().IsDepthWriteEnabled());
+    glColor4f(0, 0, 1, 1);
+    DrawTriangleAt(-100.0f);
+    EXPECT_EQ(m_context.ReadPixel(160, 240), Rgba(0, 0, 255, 255));
+}
+
 TEST_F(RendererFixture, GluPerspectiveLeavesTheMatrixAloneWhenDegenerate)
 {
     struct

@@ -352,6 +352,9 @@ namespace renderer
     void COpenGL::ClearScreen()
     {
         glClearColor(m_clearColour.x, m_clearColour.y, m_clearColour.z, m_clearColour.w);
+        // glClear honours the depth mask: a frame whose last draw left depth
+        // writes off would keep the old depth and hide the next frame.
+        DepthMode(true, m_nDepthFunc);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glViewport(0, 0, m_nWidth, m_nHeight);
         LoadPerspectiveProjection();
